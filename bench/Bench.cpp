@@ -1,0 +1,45 @@
+#include "bench/Bench.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+#include <string>
+#include <utility>
+
+#include "platform/core/Win32.h"
+
+namespace bv::bench {
+namespace {
+
+constexpr int kRuns = 7;
+
+double Seconds() {
+  LARGE_INTEGER count, frequency;
+  QueryPerformanceCounter(&count);
+  QueryPerformanceFrequency(&frequency);
+  return static_cast<double>(count.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+}  // namespace
+
+double BestTime(const std::function<void()>& work, const std::function<void()>& prepare) {
+  double best = std::numeric_limits<double>::infinity();
+  for (int run = 0; run < kRuns; ++run) {
+    if (prepare) prepare();
+    const double start = Seconds();
+    work();
+    best = std::min(best, Seconds() - start);
+  }
+  return best;
+}
+
+void Report(std::string_view what, std::string_view against, double measured, double reference, double limit) {
+  static bool first = true;
+  if (std::exchange(first, false)) std::printf("%-56s %-44s %8s %8s\n", "what", "against", "ratio", "at most");
+  const double ratio = measured / reference;
+  std::printf("%-56s %-44s %8.3f %8.1f\n", std::string(what).c_str(), std::string(against).c_str(), ratio, limit);
+  std::fflush(stdout);
+  CHECK(ratio <= limit);
+}
+
+}  // namespace bv::bench

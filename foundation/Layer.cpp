@@ -1,0 +1,17 @@
+#include "foundation/Layer.h"
+
+#include "platform/Layer.h"
+
+namespace bv {
+namespace {
+
+// In the order of their start.
+constexpr Module kModules[] = {
+    {},
+};
+
+}  // namespace
+
+constinit const Layer kFoundationLayer{&kPlatformLayer, kModules};
+
+}  // namespace bv

@@ -1,0 +1,10 @@
+// The modules of platform/ that have work to do when the library is loaded or unloaded.
+#pragma once
+
+#include "platform/core/Module.h"
+
+namespace bv {
+
+extern const Layer kPlatformLayer;
+
+}  // namespace bv

@@ -1,0 +1,59 @@
+// A picture of 32-bit pixels that can be drawn on. Copies are deep.
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "platform/core/Handle.h"
+#include "platform/graphics/Graphic.h"
+
+namespace bv {
+
+class TBitmap : public TGraphic {
+ public:
+  TBitmap() = default;
+  // Black. Throws EInvalidGraphic when Windows cannot make a bitmap of that size.
+  explicit TBitmap(SIZE size);
+  TBitmap(const TBitmap& other);
+  TBitmap(TBitmap&& other) noexcept;
+  TBitmap& operator=(TBitmap other) noexcept;
+
+  // A bitmap resource; empty when there is none.
+  static TBitmap FromResource(HMODULE module, const wchar_t* name);
+
+  // Null while empty.
+  HBITMAP Handle() const { return bitmap_.Get(); }
+
+  // Row by row from the top; all that has been drawn is in them.
+  std::span<RGBQUAD> Pixels();
+  std::span<const RGBQUAD> Pixels() const;
+  TColor Pixel(POINT at) const;
+
+  // A copy of one part, with the same transparency.
+  TBitmap Part(const RECT& part) const;
+
+  std::unique_ptr<TGraphic> Clone() const override;
+  SIZE Size() const override { return size_; }
+  void StretchDraw(TCanvas& canvas, const RECT& rect) const override;
+  // A BMP file.
+  void LoadFromStream(TStream& stream) override;
+
+  // The pixels' fourth byte is their opacity, by which their colours have been multiplied.
+  bool HasAlpha = false;
+  // Without HasAlpha: pixels of TransparentColor, by default that of the bottom left pixel, are not drawn.
+  bool Transparent = false;
+  std::optional<TColor> TransparentColor;
+
+ private:
+  UniqueGdi<HBITMAP> bitmap_;
+  RGBQUAD* pixels_ = nullptr;
+  SIZE size_{};
+};
+
+// A canvas on a bitmap, which can be drawn elsewhere only once this is gone.
+class BitmapCanvas : private UniqueDC, private Selection, public TCanvas {
+ public:
+  explicit BitmapCanvas(TBitmap& bitmap);
+};
+
+}  // namespace bv

@@ -1,0 +1,10 @@
+// The modules of plugin/ that have work to do when the library is loaded or unloaded.
+#pragma once
+
+#include "platform/core/Module.h"
+
+namespace bv {
+
+extern const Layer kPluginLayer;
+
+}  // namespace bv
