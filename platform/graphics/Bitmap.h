@@ -1,8 +1,10 @@
 // A picture of 32-bit pixels that can be drawn on. Copies are deep.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "platform/core/Handle.h"
 #include "platform/graphics/Graphic.h"
@@ -21,16 +23,27 @@ class TBitmap : public TGraphic {
   // A bitmap resource; empty when there is none.
   static TBitmap FromResource(HMODULE module, const wchar_t* name);
 
+  // What `draw` puts on a canvas of that size, with HasAlpha: what it leaves untouched is transparent. It is called
+  // more than once.
+  static TBitmap FromDrawing(SIZE size, const std::function<void(TCanvas&)>& draw);
+  static TBitmap FromGraphic(const TGraphic& graphic);
+
   // Null while empty.
   HBITMAP Handle() const { return bitmap_.Get(); }
 
   // Row by row from the top; all that has been drawn is in them.
   std::span<RGBQUAD> Pixels();
   std::span<const RGBQUAD> Pixels() const;
+  // clNone outside the bitmap.
   TColor Pixel(POINT at) const;
+  // The pixels with their own colours and their opacity, whichever kind of transparency the bitmap has.
+  std::vector<RGBQUAD> StraightPixels() const;
 
   // A copy of one part, with the same transparency.
   TBitmap Part(const RECT& part) const;
+
+  // A copy in shades of grey, with the same parts transparent.
+  TBitmap Grayed() const;
 
   std::unique_ptr<TGraphic> Clone() const override;
   SIZE Size() const override { return size_; }
@@ -45,6 +58,9 @@ class TBitmap : public TGraphic {
   std::optional<TColor> TransparentColor;
 
  private:
+  // The colour that is not drawn, if there is one.
+  std::optional<COLORREF> ColorKey() const;
+
   UniqueGdi<HBITMAP> bitmap_;
   RGBQUAD* pixels_ = nullptr;
   SIZE size_{};

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/core/Handle.h"
-#include "platform/graphics/Graphic.h"
+#include "platform/graphics/Bitmap.h"
 
 namespace bv {
 
@@ -19,6 +19,8 @@ class TIcon : public TGraphic {
   // An icon resource of `module`, or one of Windows' own (IDI_WARNING) for a null module; empty when there is none.
   // The size 0 is the standard size.
   static TIcon FromResource(HMODULE module, const wchar_t* name, int size = 0);
+  // With the bitmap's size and transparency.
+  static TIcon FromBitmap(const TBitmap& bitmap);
 
   // Null while empty.
   HICON Handle() const { return icon_ ? icon_->Get() : nullptr; }
@@ -26,6 +28,8 @@ class TIcon : public TGraphic {
   std::unique_ptr<TGraphic> Clone() const override;
   SIZE Size() const override { return size_; }
   void StretchDraw(TCanvas& canvas, const RECT& rect) const override;
+  // An icon or cursor file, of whose images the one nearest to the standard size is taken, or the first frame of an
+  // animated cursor.
   void LoadFromStream(TStream& stream) override;
 
  private:
