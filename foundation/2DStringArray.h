@@ -1,0 +1,89 @@
+// A table of wide strings that checks every index and sorts its rows by several columns.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/_4Sort.h"
+#include "platform/core/StringList.h"
+
+namespace bv {
+
+class TCustom2DStringArray {
+ public:
+  virtual ~TCustom2DStringArray() = default;
+
+  int ColCount() const { return col_count_; }
+  int RowCount() const { return static_cast<int>(Rows.size()); }
+  // New cells are empty. A negative count throws EListError.
+  void SetColCount(int count);
+  void SetRowCount(int count);
+
+  // Throw Exception for a cell outside the table.
+  const std::wstring& GetCell(int col, int row) const;
+  void SetCell(int col, int row, std::wstring_view text);
+  // Throws EListError for a row outside the table.
+  const TWideStringList& GetRow(int row) const;
+
+  // Sort the rows as T2DStringArraySortObject does.
+  virtual void Sort(const std::vector<int>& columns);
+  virtual void SortTyped(const std::vector<int>& columns, const std::vector<TCompareType>& compare_types);
+  virtual void SortTypedDir(const std::vector<int>& columns, const std::vector<TCompareType>& compare_types,
+                            const std::vector<bool>& descending);
+
+  // Append rows, widening the table when they have more cells. They may come from this very table.
+  virtual void AddRow(std::initializer_list<std::wstring_view> values);
+  virtual void AddRowList(const TWideStringList& list);
+  virtual void AppendTable(const TCustom2DStringArray& other);
+
+  // The first row that begins with these values, of which those beyond the last column are ignored; -1 when none does.
+  virtual int IndexOfRow(std::initializer_list<std::wstring_view> values) const;
+  virtual int IndexOfRowList(const TWideStringList& list) const;
+
+  // Removes the rows and keeps the columns.
+  virtual void Clear();
+  // Does nothing for a row outside the table.
+  virtual void DeleteRow(int row);
+
+ protected:
+  TCustom2DStringArray() = default;
+
+ private:
+  friend class T2DStringArraySortObject;
+
+  void CheckCell(int col, int row) const;
+  // Gives the rows from `from_row` on exactly ColCount cells.
+  void AdjustRows(int from_row);
+
+  std::vector<TWideStringList> Rows;
+  int col_count_ = 0;
+};
+
+// The class that users create.
+class T2DStringArray : public TCustom2DStringArray {};
+
+// Sorts the rows of a table by its `columns`, the most significant first; those outside the table are ignored.
+class T2DStringArraySortObject : public TSortObject {
+ public:
+  static constexpr std::size_t kMaxColumns = 256;
+
+  // A column without a flag ascends, one without a type compares as text ignoring case. Throws Exception when an array
+  // has more than kMaxColumns entries.
+  T2DStringArraySortObject(TCustom2DStringArray& table, std::vector<int> columns, std::vector<bool> descending,
+                           std::vector<TCompareType> compare_types);
+
+  void Swap(int i, int j) override;
+  int Compare(int i, int j) override;
+  int Count() override { return Table.RowCount(); }
+
+  int ColumnCount() const { return static_cast<int>(Columns.size()); }
+
+ private:
+  TCustom2DStringArray& Table;
+  std::vector<int> Columns;
+  std::vector<bool> Descending;
+  std::vector<TCompareType> CompareTypes;
+};
+
+}  // namespace bv

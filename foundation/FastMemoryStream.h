@@ -1,0 +1,23 @@
+// A memory stream for contents that grow by many small writes.
+#pragma once
+
+#include "platform/core/Stream.h"
+
+namespace bv {
+
+class TFastMemoryStream : public TMemoryStream {
+ public:
+  explicit TFastMemoryStream(bool large = false) : GrowStep(large ? kLargeStep : kSmallStep) {}
+
+  // The capacity grows to multiples of this many bytes, a power of two.
+  const int GrowStep;
+
+ protected:
+  std::size_t Realloc(std::size_t requested) const override;
+
+ private:
+  static constexpr int kSmallStep = 8192;
+  static constexpr int kLargeStep = 32768;
+};
+
+}  // namespace bv
