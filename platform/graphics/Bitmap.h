@@ -60,6 +60,7 @@ class TBitmap : public TGraphic {
  private:
   // The colour that is not drawn, if there is one.
   std::optional<COLORREF> ColorKey() const;
+  void Swap(TBitmap& other) noexcept;
 
   UniqueGdi<HBITMAP> bitmap_;
   RGBQUAD* pixels_ = nullptr;

@@ -38,6 +38,9 @@ class TCanvas : NonCopyable {
   void FocusRect(const RECT& rect);
 
  private:
+  // Whoever has the handle may have selected another font, or restored an earlier one.
+  void ApplyFont() const;
+
   HDC dc_;
   TFont font_;  // outlives its selection
   SavedDC saved_;

@@ -67,8 +67,15 @@ class TFont {
     bool operator==(const Data&) const = default;
   };
 
+  // Filled by whichever copy first needs the handle.
+  using HandleSlot = std::shared_ptr<UniqueGdi<HFONT>>;
+
+  void SetExtent(int extent, bool in_points);
+  const HandleSlot& SharedHandle() const;
+  void Changed(HandleSlot handle = nullptr);
+
   Data data_;
-  mutable std::shared_ptr<UniqueGdi<HFONT>> handle_;
+  mutable HandleSlot handle_;
 };
 
 }  // namespace bv

@@ -11,6 +11,9 @@
 
 namespace bv {
 
+// How every PNG file begins.
+inline constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1A\n";
+
 // The numbers are those of the file format.
 enum class PngColorType : std::uint8_t { Gray = 0, Rgb = 2, Palette = 3, GrayAlpha = 4, RgbAlpha = 6 };
 
