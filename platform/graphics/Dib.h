@@ -38,7 +38,10 @@ constexpr std::uint32_t DibRowLength(int width, int bits_per_pixel) { return (wi
 
 // The header of a bitmap of 32-bit pixels whose first row is the top one.
 constexpr BITMAPINFO TopDownDibInfo(SIZE size) {
-  return {.bmiHeader = {.biSize = sizeof(BITMAPINFOHEADER), .biWidth = size.cx, .biHeight = -size.cy, .biPlanes = 1,
+  return {.bmiHeader = {.biSize = sizeof(BITMAPINFOHEADER),
+                        .biWidth = size.cx,
+                        .biHeight = -size.cy,
+                        .biPlanes = 1,
                         .biBitCount = 32}};
 }
 

@@ -33,7 +33,9 @@ constexpr std::size_t kTagLength = 4;
 constexpr std::size_t kChunkHeaderLength = kTagLength + sizeof(DWORD);
 constexpr DWORD kIconFormatVersion = 0x30000;
 
-bool HasIconDirectory(std::string_view bytes) { return bytes.starts_with("\0\0\1\0"sv) || bytes.starts_with("\0\0\2\0"sv); }
+bool HasIconDirectory(std::string_view bytes) {
+  return bytes.starts_with("\0\0\1\0"sv) || bytes.starts_with("\0\0\2\0"sv);
+}
 
 bool IsAnimatedCursor(std::string_view bytes) {
   return bytes.starts_with("RIFF") && bytes.size() > kChunkHeaderLength &&

@@ -17,8 +17,8 @@ TImageList::TImageList(SIZE image_size)
 int TImageList::Count() const { return ImageList_GetImageCount(Handle()); }
 
 int TImageList::Add(const TGraphic& graphic) {
-  const TIcon icon = TIcon::FromBitmap(
-      TBitmap::FromDrawing(image_size_, [&](TCanvas& canvas) { graphic.StretchDraw(canvas, RectAt({}, image_size_)); }));
+  const TIcon icon = TIcon::FromBitmap(TBitmap::FromDrawing(
+      image_size_, [&](TCanvas& canvas) { graphic.StretchDraw(canvas, RectAt({}, image_size_)); }));
   const int index = ImageList_AddIcon(Handle(), icon.Handle());
   if (index < 0) throw EInvalidOperation(L"The image list did not take the picture");
   return index;
