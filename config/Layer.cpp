@@ -1,5 +1,6 @@
 #include "config/Layer.h"
 
+#include "config/catalogue/KivConfigConstDisplayAliases.h"
 #include "ui/Layer.h"
 
 namespace bv {
@@ -7,7 +8,7 @@ namespace {
 
 // In the order of their start.
 constexpr Module kModules[] = {
-    {},
+    {nullptr, EndDisplayAliases},
 };
 
 }  // namespace

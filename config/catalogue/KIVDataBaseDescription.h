@@ -153,7 +153,8 @@ class IRefKivDataBaseDescription {
 };
 
 // The descriptions of parts lists by name: description i belongs to name i.
-struct TStuecklistenDescriptionCache {
+class TStuecklistenDescriptionCache {
+ public:
   void Clear() {
     Names.Clear();
     Descriptions.clear();

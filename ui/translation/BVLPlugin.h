@@ -14,6 +14,9 @@ struct ELoadPluginError : Exception {
   using Exception::Exception;
 };
 
+// The highest id that a string table can have.
+inline constexpr int kLastStringId = 0xFFFF;
+
 class TBVLPlugin {
  public:
   // Asks the library about itself, keeps it as a data file and reads its overrides. A name without a folder is looked
