@@ -19,7 +19,8 @@ TDateTime EncodeDate(int year, int month, int day);
 TDateTime SystemTimeToDateTime(const SYSTEMTIME& time);
 SYSTEMTIME DateTimeToSystemTime(TDateTime time);
 
-// In the short formats of the user's locale.
+// In the short formats of the user's locale; times have seconds, and DateTimeToStr leaves out midnight. Writing throws
+// EConvertError for a year before 1601.
 std::wstring DateToStr(TDateTime time);
 std::wstring TimeToStr(TDateTime time);
 std::wstring DateTimeToStr(TDateTime time);

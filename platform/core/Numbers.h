@@ -24,6 +24,15 @@ wchar_t UserDecimalSeparator();
 // The general format with 15 significant digits: "1.1", "0.0001", "123456.75", "1E15", "1.5E-5".
 std::wstring FloatToStr(long double value, wchar_t decimal_separator);
 
+enum class FloatFormat {
+  General,   // as FloatToStr, with `precision` significant digits
+  Exponent,  // "1.50E+003", with `precision` significant digits
+  Fixed,     // "1500.00", with `precision` decimals
+};
+
+// Halves are rounded away from zero. What is no finite number reads "INF", "-INF" or "NAN".
+std::wstring FloatToStrF(long double value, FloatFormat format, int precision, wchar_t decimal_separator);
+
 // A decimal number with an optional exponent, read to the nearest 80-bit value: "4.6" gives 4.6L. StrToFloat throws
 // EConvertError for any other text.
 std::optional<long double> TryStrToFloat(std::wstring_view text, wchar_t decimal_separator);

@@ -30,6 +30,8 @@ class BasicStringList {
   void Put(int index, View item);
   void Delete(int index);
   void Clear() { items_.clear(); }
+  // Drops the last items or adds empty ones.
+  void SetCount(int count);
 
   // The index of the first equal item, -1 when there is none. A sorted list is searched by bisection.
   int IndexOf(View item) const;

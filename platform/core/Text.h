@@ -27,6 +27,14 @@ std::wstring_view Trim(std::wstring_view text);
 std::wstring_view TrimRight(std::wstring_view text);
 std::string_view Trim(std::string_view text);
 
+constexpr bool IsDigit(wchar_t unit) { return unit >= L'0' && unit <= L'9'; }
+
+// Takes the digits 0-9 at the start of `text` off it and returns them.
+std::wstring_view TakeDigits(std::wstring_view& text);
+
+// Takes `unit` off the start of `text`; returns false when the text does not start with it.
+bool TakeChar(std::wstring_view& text, wchar_t unit);
+
 // The text at a NUL-terminated pointer that may be null.
 inline std::wstring_view TextAt(const wchar_t* text) { return text ? text : L""; }
 inline std::string_view TextAt(const char* text) { return text ? text : ""; }

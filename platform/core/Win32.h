@@ -24,6 +24,9 @@ Function FindExport(HMODULE module, const char* name) {
 // Windows' text for an error number, without a final line break; empty when it has none.
 std::wstring SysErrorMessage(DWORD error);
 
+// One setting of the user's locale, such as LOCALE_STHOUSAND; empty when there is none.
+std::wstring UserLocaleText(LCTYPE setting);
+
 // What Windows reports about itself, read once.
 const OSVERSIONINFOEXW& WindowsVersion();
 bool IsWindowsAtLeast(DWORD major, DWORD minor);
