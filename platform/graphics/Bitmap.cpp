@@ -20,6 +20,32 @@ TBitmap DrawnOver(TColor background, SIZE size, const std::function<void(TCanvas
   return bitmap;
 }
 
+TBitmap FromDib(const DibHeader& header, std::string_view rows) {
+  // A copy, because Windows wants the rows aligned.
+  const std::string aligned(rows);
+  TBitmap bitmap(header.Size());
+  if (rows.empty() ||
+      !SetDIBits(WindowDC().Get(), bitmap.Handle(), 0, bitmap.Height(), aligned.data(), header.Info(), DIB_RGB_COLORS)) {
+    RaiseInvalidGraphic("unreadable pixels");
+  }
+  return bitmap;
+}
+
+// Takes the fourth bytes of rows of 32-bit pixels as the bitmap's opacity, unless they are all 0.
+void ApplyOpacity(TBitmap& bitmap, const DibHeader& header, std::string_view rows) {
+  const auto [width, height] = bitmap.Size();
+  const bool bottom_up = header.Info()->bmiHeader.biHeight > 0;
+  const std::span<RGBQUAD> pixels = bitmap.Pixels();
+  for (int y = 0; y < height; ++y) {
+    const int row = bottom_up ? height - 1 - y : y;
+    for (int x = 0; x < width; ++x) {
+      pixels[y * width + x].rgbReserved = RecordAt<RGBQUAD>(rows, (row * width + x) * sizeof(RGBQUAD)).rgbReserved;
+    }
+  }
+  bitmap.HasAlpha = std::ranges::any_of(pixels, &RGBQUAD::rgbReserved);
+  if (bitmap.HasAlpha) std::ranges::transform(pixels, pixels.begin(), Premultiplied);
+}
+
 }  // namespace
 
 TBitmap::TBitmap(SIZE size) {
@@ -56,13 +82,12 @@ void TBitmap::Swap(TBitmap& other) noexcept {
 }
 
 TBitmap TBitmap::FromResource(HMODULE module, const wchar_t* name) {
-  const UniqueGdi<HBITMAP> loaded(
-      static_cast<HBITMAP>(LoadImageW(module, name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
-  BITMAP description{};
-  if (!loaded || !GetObjectW(loaded.Get(), sizeof description, &description)) return {};
-  TBitmap bitmap({description.bmWidth, description.bmHeight});
-  BITMAPINFO info = TopDownDibInfo(bitmap.size_);
-  GetDIBits(WindowDC().Get(), loaded.Get(), 0, bitmap.size_.cy, bitmap.pixels_, &info, DIB_RGB_COLORS);
+  const std::string_view resource = ResourceBytes(module, RT_BITMAP, name);
+  if (resource.empty()) return {};
+  const DibHeader header(resource);
+  const std::string_view rows = BytesAt(resource, header.Length(), header.PixelLength());
+  TBitmap bitmap = FromDib(header, rows);
+  if (header.BitsPerPixel() == 32) ApplyOpacity(bitmap, header, rows);
   return bitmap;
 }
 
@@ -168,14 +193,7 @@ void TBitmap::LoadFromStream(TStream& stream) {
   if (!file.starts_with("BM")) RaiseInvalidGraphic("not a BMP file");
   const DibHeader header(std::string_view(file).substr(sizeof file_header));
   const std::size_t offset = file_header.bfOffBits ? file_header.bfOffBits : sizeof file_header + header.Length();
-  // A copy, because Windows wants the rows aligned.
-  const std::string rows(BytesAt(file, offset, header.PixelLength()));
-
-  TBitmap loaded(header.Size());
-  if (rows.empty() ||
-      !SetDIBits(WindowDC().Get(), loaded.Handle(), 0, loaded.size_.cy, rows.data(), header.Info(), DIB_RGB_COLORS)) {
-    RaiseInvalidGraphic("unreadable pixels");
-  }
+  TBitmap loaded = FromDib(header, BytesAt(file, offset, header.PixelLength()));
   loaded.Transparent = Transparent;
   loaded.TransparentColor = TransparentColor;
   Swap(loaded);

@@ -20,7 +20,8 @@ class TBitmap : public TGraphic {
   TBitmap(TBitmap&& other) noexcept;
   TBitmap& operator=(TBitmap other) noexcept;
 
-  // A bitmap resource; empty when there is none.
+  // A bitmap resource; empty when there is none. One of 32 bits whose fourth bytes are in use gives HasAlpha. Throws
+  // EInvalidGraphic when it is damaged.
   static TBitmap FromResource(HMODULE module, const wchar_t* name);
 
   // What `draw` puts on a canvas of that size, with HasAlpha: what it leaves untouched is transparent. It is called

@@ -7,6 +7,7 @@
 #include "platform/core/Exception.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
+#include "platform/graphics/Pixel.h"
 #include "platform/styles/StyleText.h"
 
 namespace bv {
@@ -16,7 +17,6 @@ constexpr std::string_view kFormatVersion{"\x03\x00", 2};
 constexpr wchar_t kByteOrderMark = 0xFEFF;
 constexpr int kMaxImageFiles = 7;
 constexpr int kMaxMargin = 4096;
-constexpr BYTE kOpaque = 255;
 
 struct StateName {
   std::wstring_view Name;
@@ -114,13 +114,13 @@ class StyleFile {
   std::map<std::wstring, TBitmap> bitmaps_;
 };
 
-std::optional<TColor> ColorOf(const StyleProperties& properties, std::wstring_view name) {
+std::optional<TColor> ColorProperty(const StyleProperties& properties, std::wstring_view name) {
   const std::vector<int> rgb = properties.Numbers(name, 3);
   if (rgb.empty()) return std::nullopt;
   return RgbColor(rgb[0], rgb[1], rgb[2]);
 }
 
-StyleMargins MarginsOf(const StyleProperties& properties, std::wstring_view name) {
+StyleMargins MarginsProperty(const StyleProperties& properties, std::wstring_view name) {
   std::vector<int> sides = properties.Numbers(name, 4);
   if (sides.empty()) return {};
   for (int& side : sides) side = std::clamp(side, 0, kMaxMargin);
@@ -151,10 +151,10 @@ RECT FrameRect(const StyleProperties& properties, SIZE bitmap, int frame) {
 // A bitmap without alpha is opaque, apart from the one colour that the style may declare transparent.
 void AddAlpha(std::span<RGBQUAD> pixels, const StyleProperties& properties) {
   const TColor transparent =
-      properties.Is(L"Transparent", L"True") ? ColorOf(properties, L"TransparentColor").value_or(clFuchsia) : clNone;
+      properties.Is(L"Transparent", L"True") ? ColorProperty(properties, L"TransparentColor").value_or(clFuchsia) : clNone;
   for (RGBQUAD& pixel : pixels) {
     pixel.rgbReserved = kOpaque;
-    if (RgbColor(pixel.rgbRed, pixel.rgbGreen, pixel.rgbBlue) == transparent) pixel = {};
+    if (RgbColor(ColorOf(pixel)) == transparent) pixel = {};
   }
 }
 
@@ -167,7 +167,7 @@ PartPicture PictureOf(const StyleProperties& properties, const TBitmap& bitmap, 
   if (!part.HasAlpha) AddAlpha(picture.Pixels, properties);
   if (properties.Is(L"SizingType", L"Tile")) picture.Sizing = PartSizing::Tile;
   if (properties.Is(L"SizingType", L"TrueSize")) picture.Sizing = PartSizing::TrueSize;
-  picture.SizingMargins = MarginsOf(properties, L"SizingMargins");
+  picture.SizingMargins = MarginsProperty(properties, L"SizingMargins");
   return picture;
 }
 
@@ -181,8 +181,8 @@ std::vector<PartAppearance> ReadPart(StyleFile& file, const StyleText& text, con
     if (image_file.empty()) return {};
     PartPicture picture = PictureOf(properties, file.Bitmap(image_file), static_cast<int>(states.size()));
     const bool has_content_margins = !properties.Text(L"ContentMargins").empty();
-    const StyleMargins content = has_content_margins ? MarginsOf(properties, L"ContentMargins") : picture.SizingMargins;
-    states.push_back({std::move(picture), content, ColorOf(properties, L"TextColor")});
+    const StyleMargins content = has_content_margins ? MarginsProperty(properties, L"ContentMargins") : picture.SizingMargins;
+    states.push_back({std::move(picture), content, ColorProperty(properties, L"TextColor")});
   }
   return states;
 }
