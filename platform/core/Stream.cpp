@@ -121,13 +121,15 @@ UniqueHandle TryOpenFile(std::wstring_view file_name, FileMode mode) {
   return file;
 }
 
+void RaiseFileCreateError(std::wstring_view file_name, DWORD error) {
+  throw EFCreateError(Concat({L"Datei \"", file_name, L"\" kann nicht erstellt werden. ", SysErrorMessage(error)}));
+}
+
 TFileStream::TFileStream(std::wstring_view file_name, FileMode mode) : file_(TryOpenFile(file_name, mode)) {
   if (file_) return;
-  const std::wstring reason = SysErrorMessage(GetLastError());
-  if (mode == FileMode::Create) {
-    throw EFCreateError(Concat({L"Datei \"", file_name, L"\" kann nicht erstellt werden. ", reason}));
-  }
-  throw EFOpenError(Concat({L"Datei \"", file_name, L"\" kann nicht geöffnet werden. ", reason}));
+  if (mode == FileMode::Create) RaiseFileCreateError(file_name, GetLastError());
+  throw EFOpenError(
+      Concat({L"Datei \"", file_name, L"\" kann nicht geöffnet werden. ", SysErrorMessage(GetLastError())}));
 }
 
 std::size_t TFileStream::Read(void* buffer, std::size_t count) {

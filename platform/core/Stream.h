@@ -12,6 +12,11 @@
 
 namespace bv {
 
+// The text as UTF-16, low byte first.
+inline std::string_view BytesOf(std::wstring_view text) {
+  return {reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t)};
+}
+
 // Every operation throws EStreamError when the medium fails.
 class TStream : NonCopyable {
  public:
@@ -75,6 +80,9 @@ enum class FileMode {
 
 // Opens a file. On failure the result is empty and GetLastError tells why.
 UniqueHandle TryOpenFile(std::wstring_view file_name, FileMode mode);
+
+// Throws EFCreateError with the file's name and the reason.
+[[noreturn]] void RaiseFileCreateError(std::wstring_view file_name, DWORD error);
 
 class TFileStream : public TStream {
  public:

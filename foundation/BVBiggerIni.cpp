@@ -1,0 +1,110 @@
+// TBiggerIniFile of BVBigIni.h.
+#include "foundation/BVBigIni.h"
+#include "foundation/CommaSeparatedInfo.h"
+#include "platform/core/Numbers.h"
+#include "platform/graphics/Font.h"
+
+namespace bv {
+namespace {
+
+constexpr int kHexDigits = 8;
+
+std::wstring CountKey(std::wstring_view prefix, bool prefixed_count) {
+  return Concat({prefixed_count ? prefix : L"", L"Count"});
+}
+
+std::wstring ItemKey(std::wstring_view prefix, int base, int index) {
+  return Concat({prefix, IntToStr(std::int64_t{base} + index)});
+}
+
+}  // namespace
+
+int TBiggerIniFile::ReadHex(std::wstring_view section, std::wstring_view key, int default_value) {
+  return StrToInt(L"$" + ReadString(section, key, IntToHex(default_value, kHexDigits)));
+}
+
+void TBiggerIniFile::WriteHex(std::wstring_view section, std::wstring_view key, int value) {
+  WriteString(section, key, IntToHex(value, kHexDigits));
+}
+
+void TBiggerIniFile::WriteBoolDef(std::wstring_view section, std::wstring_view key, bool value, bool default_value) {
+  if (value == default_value) {
+    DeleteKey(section, key);
+  } else {
+    WriteBool(section, key, value);
+  }
+}
+
+TFont& TBiggerIniFile::ReadFont(std::wstring_view section, std::wstring_view key, TFont& font) {
+  TCSIFont value;
+  value.SetText(ReadString(section, key, L""));
+  TFont read = font;
+  read.SetName(value.GetElement(TCSIFont::kName));
+  read.SetSize(value.GetInt(TCSIFont::kSize));
+  read.SetStyle(value.GetFontStyle());
+  read.SetColor(value.GetColor(TCSIFont::kColor));
+  read.SetCharset(static_cast<std::uint8_t>(value.GetInt(TCSIFont::kCharset)));
+  const int pitch = value.GetInt(TCSIFont::kPitch);
+  read.SetPitch(pitch == fpVariable || pitch == fpFixed ? static_cast<TFontPitch>(pitch) : fpDefault);
+  return font = read;
+}
+
+void TBiggerIniFile::WriteFont(std::wstring_view section, std::wstring_view key, const TFont& font) {
+  TCSIFont value;
+  value.SetElement(TCSIFont::kName, font.Name());
+  value.SetInt(TCSIFont::kSize, font.Size());
+  value.SetFontStyle(font.Style());
+  value.SetColor(TCSIFont::kColor, font.Color());
+  value.SetInt(TCSIFont::kCharset, font.Charset());
+  value.SetInt(TCSIFont::kPitch, font.Pitch());
+  WriteString(section, key, value.GetText());
+}
+
+void TBiggerIniFile::ReadNumberedList(std::wstring_view section, TWideStringList& target,
+                                      std::wstring_view default_value, std::wstring_view prefix, int base,
+                                      bool prefixed_count) {
+  const int count = ReadInteger(section, CountKey(prefix, prefixed_count), 0);
+  for (int i = 0; i < count; ++i) target.Add(ReadString(section, ItemKey(prefix, base, i), default_value));
+}
+
+void TBiggerIniFile::WriteNumberedList(std::wstring_view section, const TWideStringList& source,
+                                       std::wstring_view prefix, int base, bool prefixed_count) {
+  const std::wstring count_key = CountKey(prefix, prefixed_count);
+  TWideStringList old_lines;
+  ReadSectionValues(section, old_lines);
+  const int old_count = ReadInteger(section, count_key, 0);
+  WriteInteger(section, count_key, source.Count());
+  const bool was_modified = Modified;
+
+  for (int i = 0; i < old_count; ++i) DeleteKey(section, ItemKey(prefix, base, i));
+  for (int i = 0; i < source.Count(); ++i) WriteString(section, ItemKey(prefix, base, i), source[i]);
+  if (was_modified) return;
+  TWideStringList new_lines;
+  ReadSectionValues(section, new_lines);
+  Modified = new_lines != old_lines;
+}
+
+void TBiggerIniFile::RenameKey(std::wstring_view section, std::wstring_view old_key, std::wstring_view new_key) {
+  // Writing an empty key would erase the section.
+  if (new_key.empty() || SameText(old_key, new_key) || FindSectionKey(section, old_key, false).Index < 0) return;
+  WriteString(section, new_key, ReadString(section, old_key, L""));
+  DeleteKey(section, old_key);
+}
+
+void TBiggerIniFile::RenameSection(std::wstring_view old_name, std::wstring_view new_name) {
+  if (old_name == new_name) return;
+  if (IniSection* found = FindSection(old_name)) found->Name = new_name;
+  Modified = true;
+}
+
+void TBiggerIniFile::WriteSectionValues(std::wstring_view section, const TWideStringList& source) {
+  IniSection* found = FindSection(section);
+  if (found && found->Lines() == source) return;
+  IniSection& target = found ? *found : Sections.Add(section);
+  // Line by line, because a copy of a sorted list would go on sorting.
+  target.EditLines().Clear();
+  for (const std::wstring& line : source) target.AddLine(line);
+  Modified = true;
+}
+
+}  // namespace bv
