@@ -53,6 +53,7 @@ class TCustom2DStringArray {
   friend class T2DStringArraySortObject;
 
   void CheckCell(int col, int row) const;
+  void Append(TWideStringList row);
   // Gives the rows from `from_row` on exactly ColCount cells.
   void AdjustRows(int from_row);
 

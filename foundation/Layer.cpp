@@ -1,5 +1,6 @@
 #include "foundation/Layer.h"
 
+#include "foundation/DataExecutionPrevention.h"
 #include "platform/Layer.h"
 
 namespace bv {
@@ -7,7 +8,7 @@ namespace {
 
 // In the order of their start.
 constexpr Module kModules[] = {
-    {},
+    {InstallWideStringFixes},
 };
 
 }  // namespace

@@ -19,8 +19,6 @@ constexpr int kLastYear = 9999;
 constexpr int kLastMonth = 12;
 constexpr int kLastDay = 31;
 
-[[noreturn]] void RaiseDateError() { throw EConvertError(L"Ungültiges Argument für Codierung des Datums"); }
-
 // `format` is GetDateFormatW or GetTimeFormatW.
 std::wstring InUserFormat(decltype(&GetDateFormatW) format, TDateTime time) {
   const SYSTEMTIME parts = DateTimeToSystemTime(time);
@@ -30,6 +28,8 @@ std::wstring InUserFormat(decltype(&GetDateFormatW) format, TDateTime time) {
 }
 
 }  // namespace
+
+void RaiseDateError() { throw EConvertError(L"Ungültiges Argument für Codierung des Datums"); }
 
 TDateTime EncodeDate(int year, int month, int day) {
   if (year < 1 || year > kLastYear || month < 1 || month > kLastMonth || day < 1 || day > kLastDay) RaiseDateError();

@@ -13,6 +13,9 @@ using TDateTime = double;
 
 inline constexpr int kMillisecondsPerDay = 86'400'000;
 
+// Throws the EConvertError for a date that cannot be.
+[[noreturn]] void RaiseDateError();
+
 // Throws EConvertError for a day that does not exist.
 TDateTime EncodeDate(int year, int month, int day);
 

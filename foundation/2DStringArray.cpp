@@ -1,0 +1,130 @@
+#include "foundation/2DStringArray.h"
+
+#include <algorithm>
+
+#include "foundation/WideFormat.h"
+#include "platform/core/Exception.h"
+
+namespace bv {
+namespace {
+
+void CheckRange(std::wstring_view axis, int index, int count) {
+  if (index >= 0 && index < count) return;
+  throw Exception(WideFormatStr(L"T2DStringArray, Indexfehler %s: Wert %d liegt nicht zwischen 0 und %d",
+                                {axis, index, count - 1}));
+}
+
+}  // namespace
+
+void TCustom2DStringArray::SetColCount(int count) {
+  if (count < 0) RaiseListIndexError(count);
+  if (AssignIfChanged(col_count_, count)) AdjustRows(0);
+}
+
+void TCustom2DStringArray::SetRowCount(int count) {
+  if (count < 0) RaiseListIndexError(count);
+  const int old_count = RowCount();
+  Rows.resize(count);
+  AdjustRows(old_count);
+}
+
+void TCustom2DStringArray::AdjustRows(int from_row) {
+  for (int row = from_row; row < RowCount(); ++row) Rows[row].SetCount(col_count_);
+}
+
+void TCustom2DStringArray::CheckCell(int col, int row) const {
+  CheckRange(L"Col", col, ColCount());
+  CheckRange(L"Row", row, RowCount());
+}
+
+const std::wstring& TCustom2DStringArray::GetCell(int col, int row) const {
+  CheckCell(col, row);
+  return Rows[row][col];
+}
+
+void TCustom2DStringArray::SetCell(int col, int row, std::wstring_view text) {
+  CheckCell(col, row);
+  Rows[row].Put(col, text);
+}
+
+const TWideStringList& TCustom2DStringArray::GetRow(int row) const { return Rows[CheckIndex(row, Rows.size())]; }
+
+void TCustom2DStringArray::Sort(const std::vector<int>& columns) {
+  T2DStringArraySortObject(*this, columns, {}, {}).Sort();
+}
+
+void TCustom2DStringArray::SortTyped(const std::vector<int>& columns, const std::vector<TCompareType>& compare_types) {
+  T2DStringArraySortObject(*this, columns, {}, compare_types).Sort();
+}
+
+void TCustom2DStringArray::SortTypedDir(const std::vector<int>& columns, const std::vector<TCompareType>& compare_types,
+                                        const std::vector<bool>& descending) {
+  T2DStringArraySortObject(*this, columns, descending, compare_types).Sort();
+}
+
+void TCustom2DStringArray::Append(TWideStringList row) {
+  SetColCount(std::max(ColCount(), row.Count()));
+  row.SetSorted(false);
+  row.SetCount(ColCount());
+  Rows.push_back(std::move(row));
+}
+
+void TCustom2DStringArray::AddRow(std::initializer_list<std::wstring_view> values) { Append(values); }
+
+void TCustom2DStringArray::AddRowList(const TWideStringList& list) { Append(list); }
+
+void TCustom2DStringArray::AppendTable(const TCustom2DStringArray& other) {
+  SetColCount(std::max(ColCount(), other.ColCount()));
+  const int count = other.RowCount();
+  for (int row = 0; row < count; ++row) Append(other.GetRow(row));
+}
+
+int TCustom2DStringArray::IndexOfRow(std::initializer_list<std::wstring_view> values) const {
+  return IndexOfRowList(values);
+}
+
+int TCustom2DStringArray::IndexOfRowList(const TWideStringList& list) const {
+  const auto compared_end = list.begin() + std::min(ColCount(), list.Count());
+  const auto found = std::ranges::find_if(
+      Rows, [&](const TWideStringList& row) { return std::equal(list.begin(), compared_end, row.begin()); });
+  return found == Rows.end() ? -1 : static_cast<int>(found - Rows.begin());
+}
+
+void TCustom2DStringArray::Clear() { Rows.clear(); }
+
+void TCustom2DStringArray::DeleteRow(int row) {
+  if (row >= 0 && row < RowCount()) Rows.erase(Rows.begin() + row);
+}
+
+T2DStringArraySortObject::T2DStringArraySortObject(TCustom2DStringArray& table, std::vector<int> columns,
+                                                   std::vector<bool> descending,
+                                                   std::vector<TCompareType> compare_types)
+    : Table(table),
+      Columns(std::move(columns)),
+      Descending(std::move(descending)),
+      CompareTypes(std::move(compare_types)) {
+  if (std::max({Columns.size(), Descending.size(), CompareTypes.size()}) > kMaxColumns) {
+    throw Exception(WideFormatStr(L"T2DStringArray, mehr als %d Sortierspalten", {kMaxColumns}));
+  }
+  Descending.resize(Columns.size(), false);
+  CompareTypes.resize(Columns.size(), TCompareType::TextNoCase);
+}
+
+void T2DStringArraySortObject::Swap(int i, int j) {
+  TSortObject::Swap(i, j);
+  for (const int row : {i, j}) CheckRange(L"Row", row, Table.RowCount());
+  std::swap(Table.Rows[i], Table.Rows[j]);
+}
+
+int T2DStringArraySortObject::Compare(int i, int j) {
+  TSortObject::Compare(i, j);
+  for (int k = 0; k < ColumnCount(); ++k) {
+    const int col = Columns[k];
+    if (col < 0 || col >= Table.ColCount()) continue;
+    const int order = CompareTyped(Table.GetCell(col, i), Table.GetCell(col, j), CompareTypes[k]);
+    if (order != 0) return Descending[k] ? -order : order;
+  }
+  return 0;
+}
+
+}  // namespace bv

@@ -1,0 +1,87 @@
+#include "foundation/WideRegistry.h"
+
+#include "platform/core/Handle.h"
+#include "platform/core/Text.h"
+
+namespace bv {
+namespace {
+
+[[noreturn]] void RaiseOpenError(std::wstring_view key, std::wstring_view name, std::wstring_view purpose) {
+  throw ERegistryError(Concat({L"Unable to open key \"", key, L"\\", name, L"\" for ", purpose}));
+}
+
+// Empty when the key cannot be opened.
+UniqueKey OpenKey(HKEY root, std::wstring_view key, REGSAM access) {
+  HKEY handle = nullptr;
+  const LONG error = RegOpenKeyExW(root, std::wstring(SkipLeadingBackslash(key)).c_str(), 0, access, &handle);
+  return UniqueKey(error == ERROR_SUCCESS ? handle : nullptr);
+}
+
+}  // namespace
+
+void RaiseRegOpenReadError(std::wstring_view key, std::wstring_view name) { RaiseOpenError(key, name, L"read"); }
+
+void RaiseRegOpenWriteError(std::wstring_view key, std::wstring_view name) { RaiseOpenError(key, name, L"write"); }
+
+std::wstring_view SkipLeadingBackslash(std::wstring_view key) {
+  TakeChar(key, L'\\');
+  return key;
+}
+
+REGSAM RegAccessWithView(REGSAM access, bool view64) { return view64 ? access | KEY_WOW64_64KEY : access; }
+
+std::wstring RegWideRead(HKEY root, std::wstring_view key, std::wstring_view name, bool view64) {
+  const UniqueKey handle = OpenKey(root, key, RegAccessWithView(KEY_READ, view64));
+  if (!handle) RaiseRegOpenReadError(key, name);
+
+  const std::wstring value_name(name);
+  std::wstring text;
+  DWORD type = REG_NONE;
+  DWORD size = 0;
+  LONG error = ERROR_MORE_DATA;
+  // The first round learns the size; the value may grow again before the next.
+  while (error == ERROR_MORE_DATA) {
+    text.resize(size / sizeof(wchar_t) + 1);
+    size = text.size() * sizeof(wchar_t);
+    error =
+        RegQueryValueExW(handle.Get(), value_name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(text.data()), &size);
+  }
+  if (error != ERROR_SUCCESS || (type != REG_SZ && type != REG_EXPAND_SZ)) RaiseRegOpenReadError(key, name);
+
+  text.resize(size / sizeof(wchar_t));
+  if (text.ends_with(L'\0')) text.pop_back();
+  return text;
+}
+
+bool RegWideExists(HKEY root, std::wstring_view key, std::wstring_view name, bool view64) {
+  const UniqueKey handle = OpenKey(root, key, RegAccessWithView(KEY_READ, view64));
+  return handle && RegQueryValueExW(handle.Get(), std::wstring(name).c_str(), nullptr, nullptr, nullptr, nullptr) ==
+                       ERROR_SUCCESS;
+}
+
+std::wstring RegWideReadDef(HKEY root, std::wstring_view key, std::wstring_view name, std::wstring_view default_value) {
+  return RegWideExists(root, key, name, false) ? RegWideRead(root, key, name, false) : std::wstring(default_value);
+}
+
+void RegWideWrite(HKEY root, std::wstring_view key, std::wstring_view name, std::wstring_view value) {
+  const UniqueKey handle = OpenKey(root, key, KEY_SET_VALUE);
+  // Windows looks at the unit behind the data, so that has to be there.
+  const std::wstring data(value);
+  if (!handle ||
+      RegSetValueExW(handle.Get(), std::wstring(name).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(data.c_str()),
+                     data.size() * sizeof(wchar_t)) != ERROR_SUCCESS) {
+    RaiseRegOpenWriteError(key, name);
+  }
+}
+
+LONG RegWideSetDefault(HKEY root, std::wstring_view key, std::wstring_view value) {
+  return RegSetValueW(root, std::wstring(SkipLeadingBackslash(key)).c_str(), REG_SZ, std::wstring(value).c_str(),
+                      value.size() * sizeof(wchar_t));
+}
+
+void RegWideWriteCreate(HKEY root, std::wstring_view key, std::wstring_view name, std::wstring_view value) {
+  RegWideSetDefault(root, key, L"");
+  RegWideWrite(root, key, name, value);
+}
+
+}  // namespace bv
