@@ -23,14 +23,15 @@ class TCheckableButton : public TButtonControl {
   virtual void CheckedChanged() {}
 
   StyledLook Look() const override;
-  void CreateParams(WindowParams& params) const override;
   void WindowCreated() override;
-  SIZE FitSize(SIZE size) const override { return auto_size_ ? PreferredSize() : size; }
+  SIZE FitSize(SIZE size) const override;
+  bool PaintsItself() const override;
   void Paint(TCanvas& canvas) override;
   void MnemonicPressed(wchar_t letter) override;
 
  private:
   SIZE MarkSize() const;
+  void DrawMark(TCanvas& canvas, const RECT& rect) const;
 
   bool checked_ = false;
   bool auto_size_ = false;

@@ -57,8 +57,13 @@ class TProgressBar : public TControl {
 
  private:
   void AppearanceChanged();
+  void SendValues();
   void StepMarquee();
-  RECT FilledPart(const RECT& track) const;
+  int MarqueeSteps() const;
+  // Returns the room inside the track.
+  RECT DrawTrack(TCanvas& canvas) const;
+  RECT FilledPart(const RECT& room) const;
+  void DrawFill(TCanvas& canvas, const RECT& fill) const;
 
   int min_ = 0;
   int max_ = 100;

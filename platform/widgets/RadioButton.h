@@ -10,6 +10,8 @@ class TRadioButton : public TCheckableButton {
  public:
   TRadioButton() : TCheckableButton(StyledPart::RadioButton) {}
 
+  // Only of the group's checked button, or else of its first.
+  bool TabStop() const override;
   // Checks the button, then fires OnClick. Merely getting the focus is no click.
   void Click() override;
 
@@ -20,8 +22,9 @@ class TRadioButton : public TCheckableButton {
   void KeyDown(WORD& key, TShiftState shift) override;
 
  private:
-  // In tab order, this one included.
-  std::vector<TRadioButton*> Group();
+  // In tab order, this one included: all, and those that can take the focus.
+  std::vector<TRadioButton*> Group() const;
+  std::vector<TRadioButton*> Reachable() const;
 };
 
 }  // namespace bv

@@ -24,6 +24,10 @@ class TForm;
 
 enum TAlign : std::uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient };
 enum TAlignment : std::uint8_t { taLeftJustify, taRightJustify, taCenter };
+// The flag of DrawTextW for an alignment.
+constexpr UINT AlignmentFlag(TAlignment alignment) {
+  return alignment == taCenter ? DT_CENTER : alignment == taRightJustify ? DT_RIGHT : DT_LEFT;
+}
 // Controls other than forms know the first two.
 enum TBorderStyle : std::uint8_t { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 
@@ -132,7 +136,7 @@ class TControl : public TComponent {
 
   // ---- Focus
 
-  bool TabStop() const { return tab_stop_; }
+  virtual bool TabStop() const { return tab_stop_; }
   void SetTabStop(bool tab_stop);
   // The place among the parent's children that are not passive; -1 without one.
   int TabOrder() const;

@@ -5,6 +5,8 @@
 
 namespace bv {
 
+class TControl;
+
 void StartMouseIdle();
 void EndMouseIdle();
 
