@@ -255,9 +255,8 @@ class TControl : public TComponent {
   LRESULT Dispatch(const Message& message);
   void CreateWindowTree();
   void DestroyWindowTree();
+  void SaveWindowState();
   WindowParams Params() const;
-  std::optional<LRESULT> ReflectToChild(const Message& message);
-  LRESULT ControlColors(HDC dc);
   void PaintWindow();
   void PaintInto(HDC dc);
 
@@ -265,8 +264,9 @@ class TControl : public TComponent {
   void MoveTo(const RECT& bounds);
   void TakeBoundsFromWindow();
   void SizeChanged();
-  void AlignChild(TControl& child, RECT& area);
+  void TakeRoom(RECT& area);
 
+  void LeaveTree();
   void Detach();
   void ApplyColor(TColor color);
   void InheritLooks();
@@ -277,6 +277,7 @@ class TControl : public TComponent {
   void SetMouseInside(bool inside);
   bool ChooseCursor(const Message& message);
   LRESULT HandleKeyDown(const Message& message);
+  bool RouteKey(const Message& message);
   void GiveUpFocus();
 
   const ControlTraits traits_;

@@ -129,10 +129,8 @@ class TForm : public TControl {
  private:
   friend class TControl;
 
-  TCloseAction AskClose();
-  void RunModalLoop();
   void TakePosition();
-  void ShowIcon();
+  void ShowFrameParts();
   void FocusActiveControl();
   void NoteActiveControl(TControl* control);
   bool SelectSibling(bool forward);
@@ -141,6 +139,7 @@ class TForm : public TControl {
   void ShowKeyboardCues();
 
   TIcon icon_;
+  TIcon shown_icon_;
   Watch<TControl> active_control_;
   TSizeConstraints constraints_;
   TBorderIcons border_icons_{biSystemMenu, biMinimize, biMaximize};

@@ -50,6 +50,8 @@ class HintPresenter : NonCopyable {
   void MouseOver(TControl* control);
   // Takes the hint away, or keeps it from coming, until the mouse moves to another control.
   void CancelHint();
+  // Takes away the hint of a control whose window is being destroyed.
+  void ControlGone(const TControl& control);
 
   bool ShowHint = true;
   // Milliseconds until a hint comes, and until it goes again.

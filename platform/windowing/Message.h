@@ -27,6 +27,12 @@ using TShiftState = FlagSet<ShiftKey>;
 // The modifier keys that are down, as of the message being handled.
 TShiftState KeyboardShiftState();
 
+constexpr bool IsArrowKey(WORD key) { return key >= VK_LEFT && key <= VK_DOWN; }
+// The keys that move about in a form or end it.
+constexpr bool IsDialogKey(WORD key) {
+  return key == VK_TAB || key == VK_RETURN || key == VK_ESCAPE || IsArrowKey(key);
+}
+
 enum class MouseButton : std::uint8_t { None, Left, Right, Middle };
 
 struct MouseEvent {

@@ -8,8 +8,8 @@ namespace bv {
 
 class TTimer : public TComponent {
  public:
-  // Disabled, with an interval of one second.
-  TTimer();
+  // Disabled, with an interval of one second. `id` is the number that its WM_TIMER messages carry.
+  explicit TTimer(UINT_PTR id = 1);
 
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
@@ -17,15 +17,13 @@ class TTimer : public TComponent {
   int Interval() const { return interval_; }
   void SetInterval(int interval);
 
-  // Whether `message` is a tick of this timer.
-  bool IsTick(const MSG& message) const { return message.message == WM_TIMER && message.hwnd == window_.Handle(); }
-
   TNotifyEvent OnTimer;
 
  private:
   LRESULT WndProc(const Message& message);
   void Apply();
 
+  UINT_PTR id_;
   int interval_ = 1000;
   bool enabled_ = false;
   Window window_;

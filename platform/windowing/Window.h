@@ -48,11 +48,16 @@ class Window : NonCopyable {
 
  private:
   static LRESULT CALLBACK Procedure(HWND handle, UINT id, WPARAM wparam, LPARAM lparam) noexcept;
+  // Gives the window back to its class.
+  HWND LetGo();
 
   Handler handler_;
   TControl* control_;
   HWND handle_ = nullptr;
   WNDPROC class_procedure_ = nullptr;
 };
+
+// The text of any window.
+std::wstring WindowText(HWND window);
 
 }  // namespace bv
