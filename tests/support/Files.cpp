@@ -21,6 +21,8 @@ std::wstring BesideProgram(std::wstring_view relative) {
   return program.substr(0, program.rfind(L'\\') + 1).append(relative);
 }
 
+std::wstring SystemStyleFile() { return LR"(C:\windows\resources\themes\light\light.msstyles)"; }
+
 bool Exists(std::wstring_view path) {
   return GetFileAttributesW(std::wstring(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }

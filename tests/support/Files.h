@@ -24,6 +24,9 @@ class TempFolder : NonCopyable {
 // The path of a file in the running program's folder.
 std::wstring BesideProgram(std::wstring_view relative);
 
+// The visual style file that comes with Wine.
+std::wstring SystemStyleFile();
+
 bool Exists(std::wstring_view path);
 std::string ReadBytes(std::wstring_view path);
 // Creates the folders on the way.
