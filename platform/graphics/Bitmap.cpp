@@ -24,8 +24,8 @@ TBitmap FromDib(const DibHeader& header, std::string_view rows) {
   // A copy, because Windows wants the rows aligned.
   const std::string aligned(rows);
   TBitmap bitmap(header.Size());
-  if (rows.empty() ||
-      !SetDIBits(WindowDC().Get(), bitmap.Handle(), 0, bitmap.Height(), aligned.data(), header.Info(), DIB_RGB_COLORS)) {
+  if (rows.empty() || !SetDIBits(WindowDC().Get(), bitmap.Handle(), 0, bitmap.Height(), aligned.data(), header.Info(),
+                                 DIB_RGB_COLORS)) {
     RaiseInvalidGraphic("unreadable pixels");
   }
   return bitmap;
@@ -83,7 +83,10 @@ void TBitmap::Swap(TBitmap& other) noexcept {
 
 TBitmap TBitmap::FromResource(HMODULE module, const wchar_t* name) {
   const std::string_view resource = ResourceBytes(module, RT_BITMAP, name);
-  if (resource.empty()) return {};
+  return resource.empty() ? TBitmap() : FromResourceBytes(resource);
+}
+
+TBitmap TBitmap::FromResourceBytes(std::string_view resource) {
   const DibHeader header(resource);
   const std::string_view rows = BytesAt(resource, header.Length(), header.PixelLength());
   TBitmap bitmap = FromDib(header, rows);

@@ -23,6 +23,7 @@ class TBitmap : public TGraphic {
   // A bitmap resource; empty when there is none. One of 32 bits whose fourth bytes are in use gives HasAlpha. Throws
   // EInvalidGraphic when it is damaged.
   static TBitmap FromResource(HMODULE module, const wchar_t* name);
+  static TBitmap FromResourceBytes(std::string_view resource);
 
   // What `draw` puts on a canvas of that size, with HasAlpha: what it leaves untouched is transparent. It is called
   // more than once.

@@ -8,12 +8,14 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
 #include "platform/graphics/Pixel.h"
+#include "platform/styles/ResourceFile.h"
 #include "platform/styles/StyleText.h"
 
 namespace bv {
 namespace {
 
 constexpr std::string_view kFormatVersion{"\x03\x00", 2};
+constexpr std::wstring_view kBitmapType = L"#2";
 constexpr wchar_t kByteOrderMark = 0xFEFF;
 constexpr int kMaxImageFiles = 7;
 constexpr int kMaxMargin = 4096;
@@ -77,16 +79,14 @@ std::size_t FrameOf(StyledPart part, StyledLook look) {
 // The resources of a style file.
 class StyleFile {
  public:
-  explicit StyleFile(const std::wstring& file_name)
-      : library_(LoadLibraryExW(file_name.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE)) {
-    if (!library_) RaiseLastOSError();
-    if (ResourceBytes(library_.Get(), L"PACKTHEM_VERSION", MAKEINTRESOURCEW(1)) != kFormatVersion) RaiseDamaged();
+  explicit StyleFile(std::wstring_view file_name) : resources_(file_name) {
+    if (resources_.Read(L"PACKTHEM_VERSION", L"#1") != kFormatVersion) RaiseDamaged();
   }
 
   StyleText FirstDescription() const {
     // The list's names end in NULs.
-    const std::wstring names = Text(L"FILERESNAMES", MAKEINTRESOURCEW(1));
-    return StyleText(Text(L"TEXTFILE", names.c_str()));
+    const std::wstring names = Text(L"FILERESNAMES", L"#1");
+    return StyleText(Text(L"TEXTFILE", TextWithin(names.data(), names.size())));
   }
 
   // "Blue\button.bmp" is the resource BLUE_BUTTON_BMP.
@@ -95,14 +95,13 @@ class StyleFile {
     std::ranges::replace_if(
         name, [](wchar_t c) { return c == L'\\' || c == L'/' || c == L'.'; }, L'_');
     TBitmap& bitmap = bitmaps_[name];
-    if (bitmap.Empty()) bitmap = TBitmap::FromResource(library_.Get(), name.c_str());
-    if (bitmap.Empty()) RaiseDamaged();
+    if (bitmap.Empty()) bitmap = TBitmap::FromResourceBytes(resources_.Read(kBitmapType, name));
     return bitmap;
   }
 
  private:
-  std::wstring Text(const wchar_t* type, const wchar_t* name) const {
-    const std::string_view bytes = ResourceBytes(library_.Get(), type, name);
+  std::wstring Text(std::wstring_view type, std::wstring_view name) const {
+    const std::string_view bytes = resources_.Read(type, name);
     std::wstring text(bytes.size() / sizeof(wchar_t), L'\0');
     if (text.empty()) RaiseDamaged();
     std::memcpy(text.data(), bytes.data(), text.size() * sizeof(wchar_t));
@@ -110,7 +109,7 @@ class StyleFile {
     return text;
   }
 
-  UniqueModule library_;
+  ResourceFile resources_;
   std::map<std::wstring, TBitmap> bitmaps_;
 };
 
@@ -150,8 +149,9 @@ RECT FrameRect(const StyleProperties& properties, SIZE bitmap, int frame) {
 
 // A bitmap without alpha is opaque, apart from the one colour that the style may declare transparent.
 void AddAlpha(std::span<RGBQUAD> pixels, const StyleProperties& properties) {
-  const TColor transparent =
-      properties.Is(L"Transparent", L"True") ? ColorProperty(properties, L"TransparentColor").value_or(clFuchsia) : clNone;
+  const TColor transparent = properties.Is(L"Transparent", L"True")
+                                 ? ColorProperty(properties, L"TransparentColor").value_or(clFuchsia)
+                                 : clNone;
   for (RGBQUAD& pixel : pixels) {
     pixel.rgbReserved = kOpaque;
     if (RgbColor(ColorOf(pixel)) == transparent) pixel = {};
@@ -181,7 +181,8 @@ std::vector<PartAppearance> ReadPart(StyleFile& file, const StyleText& text, con
     if (image_file.empty()) return {};
     PartPicture picture = PictureOf(properties, file.Bitmap(image_file), static_cast<int>(states.size()));
     const bool has_content_margins = !properties.Text(L"ContentMargins").empty();
-    const StyleMargins content = has_content_margins ? MarginsProperty(properties, L"ContentMargins") : picture.SizingMargins;
+    const StyleMargins content =
+        has_content_margins ? MarginsProperty(properties, L"ContentMargins") : picture.SizingMargins;
     states.push_back({std::move(picture), content, ColorProperty(properties, L"TextColor")});
   }
   return states;
@@ -190,7 +191,7 @@ std::vector<PartAppearance> ReadPart(StyleFile& file, const StyleText& text, con
 }  // namespace
 
 VisualStyle::VisualStyle(std::wstring_view file_name, int pixels_per_inch) {
-  StyleFile file{std::wstring(file_name)};
+  StyleFile file(file_name);
   const StyleText text = file.FirstDescription();
   for (const PartName& part : kParts) parts_[part.Part] = ReadPart(file, text, part, pixels_per_inch);
 }
