@@ -12,6 +12,8 @@
 namespace bv {
 namespace {
 
+constinit HWND last_entered = nullptr;
+
 // The character that the message loop has made of the key being handled, if that loop translates keys.
 std::optional<MSG> PendingCharacter(HWND window, const Message& key_down) {
   const UINT id = key_down.Id == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR;
@@ -143,6 +145,9 @@ LRESULT TControl::HandleMouse(const Message& message) {
 void TControl::SetMouseInside(bool inside) {
   if (!AssignIfChanged(mouse_inside_, inside)) return;
   if (inside) {
+    // WM_MOUSELEAVE comes late, and under Wine not at all once another window tracks the mouse.
+    TControl* previous = Window::ControlOf(std::exchange(last_entered, ExistingHandle()));
+    if (previous && previous != this) previous->SetMouseInside(false);
     TRACKMOUSEEVENT tracking{.cbSize = sizeof tracking, .dwFlags = TME_LEAVE, .hwndTrack = ExistingHandle()};
     if (HandleAllocated()) TrackMouseEvent(&tracking);
     MouseEnter();
