@@ -51,7 +51,7 @@ void TranslateComponent(TComponent& component);
 void TranslateStringProperty(TComponent* component, std::string_view property_name);
 
 // Gives the name to each published font of a control that has a parent. Other components are left alone.
-void ApplyUIFontName(TComponent& control, std::wstring_view font_name);
+void ApplyUIFontName(TComponent& component, std::wstring_view font_name);
 void SetFontNameUnlessSymbol(TFont& font, std::wstring_view name);
 std::wstring GetFormFontName();
 
