@@ -19,8 +19,7 @@ bool EndsWithMinusSign(std::wstring_view text) {
 }
 
 // Nothing when either text is no number.
-std::optional<int> CompareNumbers(std::wstring_view a, std::wstring_view b) {
-  const wchar_t separator = UserDecimalSeparator();
+std::optional<int> CompareNumbers(std::wstring_view a, std::wstring_view b, wchar_t separator) {
   const auto read = [separator](std::wstring_view text) { return text.empty() ? 0 : TryStrToFloat(text, separator); };
   const std::optional<long double> first = read(a);
   const std::optional<long double> second = read(b);
@@ -62,14 +61,17 @@ class TSortObject::NaturalKeyCache {
   }
 
  private:
-  struct Hash : std::hash<std::wstring_view> {
+  struct Hash {
     using is_transparent = void;
+    // Without noexcept the map stores each hash instead of computing it again.
+    std::size_t operator()(std::wstring_view text) const { return std::hash<std::wstring_view>()(text); }
   };
 
   std::unordered_map<std::wstring, std::wstring, Hash, std::equal_to<>> keys_;
 };
 
-TSortObject::TSortObject() : KeyCache(std::make_unique<NaturalKeyCache>()) {}
+TSortObject::TSortObject()
+    : KeyCache(std::make_unique<NaturalKeyCache>()), decimal_separator_(UserDecimalSeparator()) {}
 
 TSortObject::~TSortObject() = default;
 
@@ -125,7 +127,7 @@ int TSortObject::CompareTyped(std::wstring_view a, std::wstring_view b, TCompare
     return WideCompareNoCase(NaturalKey(a), NaturalKey(b));
   }
   if (type == TCompareType::Number) {
-    if (const auto order = CompareNumbers(a, b)) return *order;
+    if (const auto order = CompareNumbers(a, b, decimal_separator_)) return *order;
   }
   return WideCompareNoCase(a, b);
 }

@@ -59,6 +59,7 @@ class TSortObject : NonCopyable {
   void SiftDown(int last);
 
   std::unique_ptr<NaturalKeyCache> KeyCache;
+  const wchar_t decimal_separator_;
 };
 
 }  // namespace bv

@@ -1,0 +1,37 @@
+#include "foundation/BVException.h"
+#include "foundation/FastMemoryStream.h"
+#include "foundation/_4Math.h"
+#include "tests/support/Test.h"
+
+namespace bv::test {
+
+TEST_CASE("only a BVException keeps characters that the ANSI code page lacks") {
+  CHECK(std::string(BVException(L"äя").what()) == "\xE4?");
+  CHECK(GetExceptionWideMessage(BVException(L"äя")) == L"äя");
+  CHECK(GetExceptionWideMessage(Exception(L"äя")) == L"ä?");
+}
+
+TEST_CASE("a fast memory stream grows in its steps") {
+  for (const auto& [large, step] : {std::pair{false, 8192u}, {true, 32768u}}) {
+    TFastMemoryStream stream(large);
+    stream.Write("x");
+    CHECK(stream.Capacity() == step);
+    stream.Write(std::string(step - 1, 'y'));
+    CHECK(stream.Capacity() == step);
+    stream.Write("z");
+    CHECK(stream.Capacity() == 2 * step);
+    stream.SetSize(step + 1);
+    CHECK(stream.Capacity() == step + 1);
+    CHECK((stream.Bytes().starts_with("xy") && stream.Bytes().ends_with("yz")));
+    stream.SetSize(0);
+    CHECK(stream.Capacity() == 0);
+  }
+}
+
+TEST_CASE("halves round away from zero") {
+  for (const auto& [value, rounded] : {std::pair{2.5, 3}, {-2.5, -3}, {2.4999, 2}, {-0.4, 0}}) {
+    CHECK(RoundHalfAway(value) == rounded);
+  }
+}
+
+}  // namespace bv::test
