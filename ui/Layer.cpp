@@ -1,6 +1,9 @@
 #include "ui/Layer.h"
 
 #include "foundation/Layer.h"
+#include "ui/theming/BImageModule.h"
+#include "ui/theming/BVHooking.h"
+#include "ui/theming/_4Theming.h"
 #include "ui/translation/_LanguageDLL.h"
 
 namespace bv {
@@ -8,6 +11,9 @@ namespace {
 
 // In the order of their start.
 constexpr Module kModules[] = {
+    {StartHooking, EndHooking},
+    {StartTheming, EndTheming},
+    {StartImageModule, EndImageModule},
     {StartTranslation, EndTranslation},
 };
 
