@@ -1,5 +1,5 @@
-#include <array>
-
+#include "platform/graphics/Dib.h"
+#include "platform/styles/ResourceFile.h"
 #include "tests/support/Files.h"
 #include "tests/support/Test.h"
 #include "tests/support/Windows.h"
@@ -65,14 +65,46 @@ class Host {
   bool started_ = false;
 };
 
-// One frame of a bitmap of the style, over the mapped colour.
-TBitmap StyleFrame(const wchar_t* name, int frame, int frames) {
-  const UniqueModule style(LoadLibraryExW(SystemStyleFile().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE));
-  const TBitmap strip = TBitmap::FromResource(style.Get(), name);
-  TBitmap page({strip.Width(), strip.Height() / frames});
+// A picture that one of the library's controls is to show: which frame of which bitmap, and how much of it.
+struct ExpectedPicture {
+  int Top;
+  std::wstring_view Bitmap;
+  int Frame;
+  int Frames;
+  SIZE Corner;
+};
+
+constexpr ExpectedPicture kPictures[] = {
+    {10, L"BLUE_BUTTON_BMP", 3, 6, {8, 8}},
+    {40, L"BLUE_CHECKBOX_13PX_BMP", 4, 20, {13, 13}},
+    {70, L"BLUE_RADIOBUTTON_13PX_BMP", 4, 8, {13, 13}},
+    {100, L"BLUE_PROGRESS_CHUNK_HORIZONTAL_BMP", 0, 1, {8, 8}},
+};
+
+// Windows' own controls are drawn from the system's style, so the tests take a copy with the blue of those pictures
+// inverted.
+std::string RecoloredStyle() {
+  std::string file = ReadBytes(SystemStyleFile());
+  const ResourceFile resources(SystemStyleFile());
+  for (const ExpectedPicture& picture : kPictures) {
+    const std::string_view dib = resources.Read(L"#2", picture.Bitmap);
+    const DibHeader header(dib);
+    const auto [width, height] = header.Size();
+    char* row = &file[file.find(dib) + header.Length()];
+    for (int y = 0; y < height; ++y, row += DibRowLength(width, header.BitsPerPixel())) {
+      for (int x = 0; x < width; ++x) row[x * header.BitsPerPixel() / 8] ^= '\xFF';
+    }
+  }
+  return file;
+}
+
+// As it looks over the mapped colour.
+TBitmap FrameOf(const ResourceFile& style, const ExpectedPicture& picture) {
+  const TBitmap strip = TBitmap::FromResourceBytes(style.Read(L"#2", picture.Bitmap));
+  TBitmap page({strip.Width(), strip.Height() / picture.Frames});
   BitmapCanvas canvas(page);
   canvas.Fill(RectAt({}, page.Size()), RgbColor(kMappedFace));
-  strip.Draw(canvas, {0, -frame * page.Height()});
+  strip.Draw(canvas, {0, -picture.Frame * page.Height()});
   return page;
 }
 
@@ -94,15 +126,13 @@ bool Shows(const TBitmap& screen, const RECT& area, const TBitmap& picture, SIZE
   return false;
 }
 
-// For the button, the check box, the radio button and the progress bar.
-std::array<bool, 4> StyledControls(const TBitmap& screen) {
-  const auto row = [](int top) { return RectAt({10, top}, {100, 24}); };
-  return {
-      Shows(screen, row(10), StyleFrame(L"BLUE_BUTTON_BMP", 3, 6), {8, 8}),
-      Shows(screen, row(40), StyleFrame(L"BLUE_CHECKBOX_13PX_BMP", 4, 20), {13, 13}),
-      Shows(screen, row(70), StyleFrame(L"BLUE_RADIOBUTTON_13PX_BMP", 4, 8), {13, 13}),
-      Shows(screen, row(100), StyleFrame(L"BLUE_PROGRESS_CHUNK_HORIZONTAL_BMP", 0, 1), {8, 8}),
-  };
+void CheckControls(const TBitmap& screen, std::wstring_view style_file, bool styled) {
+  CHECK(screen.Pixel({2, 2}) == RgbColor(kMappedFace));
+  const ResourceFile style(style_file);
+  for (const ExpectedPicture& picture : kPictures) {
+    CAPTURE(picture.Bitmap);
+    CHECK(Shows(screen, RectAt({10, picture.Top}, {100, 24}), FrameOf(style, picture), picture.Corner) == styled);
+  }
 }
 
 TEST_CASE_FIXTURE(Host, "without a readable colour map the library sees the system's colours") {
@@ -150,11 +180,9 @@ TEST_CASE_FIXTURE(Host, "FillRect resolves colour references and leaves other br
 
 TEST_CASE_FIXTURE(Host, "the library's controls are drawn from the style, and the host's windows are not") {
   WriteBytes(MapFile, kColorMap);
-  WriteBytes(StyleFile, ReadBytes(SystemStyleFile()));
+  WriteBytes(StyleFile, RecoloredStyle());
   Load();
-  const TBitmap inside = ControlsInside();
-  CHECK(inside.Pixel({2, 2}) == RgbColor(kMappedFace));
-  CHECK(StyledControls(inside) == std::array{true, true, true, true});
+  CheckControls(ControlsInside(), StyleFile, true);
 
   const auto own_form = CreateScoped<TForm>();
   own_form->SetBounds(400, 100, 200, 100);
@@ -164,15 +192,16 @@ TEST_CASE_FIXTURE(Host, "the library's controls are drawn from the style, and th
 
 TEST_CASE_FIXTURE(Host, "a damaged style leaves the library unstyled but does not cost the colour map") {
   WriteBytes(MapFile, kColorMap);
-  WriteBytes(StyleFile, ReadBytes(SystemStyleFile()).substr(0, 100000));
+  const TempFolder folder;
+  const std::wstring sound_style = folder / L"Sound.msstyles";
+  WriteBytes(sound_style, RecoloredStyle());
+  WriteBytes(StyleFile, ReadBytes(sound_style).substr(0, 100000));
   Load();
-  const TBitmap inside = ControlsInside();
-  CHECK(inside.Pixel({2, 2}) == RgbColor(kMappedFace));
-  CHECK(StyledControls(inside) == std::array{false, false, false, false});
+  CheckControls(ControlsInside(), sound_style, false);
 
   // A name with a backslash further on is a path.
-  Call<void>("LoadTheme", SystemStyleFile().c_str());
-  CHECK(StyledControls(ControlsInside()) == std::array{true, true, true, true});
+  Call<void>("LoadTheme", sound_style.c_str());
+  CheckControls(ControlsInside(), sound_style, true);
 }
 
 }  // namespace
