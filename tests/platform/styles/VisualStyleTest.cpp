@@ -14,8 +14,13 @@ namespace {
 // Pictures are written as rows of letters. '.' is what the tests draw over, and 'h' is red over it at half opacity.
 using Rows = std::vector<std::string>;
 const std::map<char, TColor> kInks = {
-    {'.', clWhite}, {'r', clRed},     {'g', clLime},
-    {'b', clBlue},  {'k', clBlack},   {'m', clFuchsia}, {'h', RgbColor(255, 127, 127)},
+    {'.', clWhite},
+    {'r', clRed},
+    {'g', clLime},
+    {'b', clBlue},
+    {'k', clBlack},
+    {'m', clFuchsia},
+    {'h', RgbColor(255, 127, 127)},
 };
 
 template <class T>
@@ -134,9 +139,10 @@ TEST_CASE_FIXTURE(StyleFixture, "each state has its frame, or that of the neares
 }
 
 TEST_CASE_FIXTURE(StyleFixture, "a state inherits properties, and what the style leaves out is not drawn") {
-  ApplyOne(L"Button.PushButton",
-           L"ContentMargins = 1, 2, 3, 4\n[Button.PushButton(Disabled)]\nTextColor = 1 2 3\n[Globals]\nTextColor = 4 5 6",
-           Dib({"r"}));
+  ApplyOne(
+      L"Button.PushButton",
+      L"ContentMargins = 1, 2, 3, 4\n[Button.PushButton(Disabled)]\nTextColor = 1 2 3\n[Globals]\nTextColor = 4 5 6",
+      Dib({"r"}));
   CHECK(StyledTextColor(StyledPart::PushButton, {StyledState::Disabled}) == RgbColor(1, 2, 3));
   CHECK(StyledTextColor(StyledPart::PushButton, {StyledState::Hot}) == RgbColor(4, 5, 6));
   CHECK(StyledContentRect(StyledPart::PushButton, {10, 10, 30, 30}) == RECT{11, 13, 28, 26});
@@ -168,9 +174,10 @@ TEST_CASE_FIXTURE(StyleFixture, "a missing or damaged style is refused") {
   CHECK_THROWS(ApplyOne(L"Progress.Bar", L"ImageCount = 2", Dib({"r"})));
   CHECK_THROWS(ApplyOne(L"Progress.Bar", L"", Dib({"rg", "bk"}).substr(0, 50)));
 
-  Write(L"[Button]\nBgType=ImageFile\nImageFile1=a.bmp\nImageFile2=b.bmp\nMinDpi2=96\nImageCount=2\nTransparent=True\n"
-        L"SizingMargins=1,1,1,1\nTextColor=1 2 3\n[Button.CheckBox]\nSizingType=TrueSize\nImageFile=a.bmp",
-        {{L"A_BMP", Dib({"rgbm", "kkkk"})}, {L"B_BMP", Dib({"r.hb", "gggg", "bbbb"}, true)}});
+  Write(
+      L"[Button]\nBgType=ImageFile\nImageFile1=a.bmp\nImageFile2=b.bmp\nMinDpi2=96\nImageCount=2\nTransparent=True\n"
+      L"SizingMargins=1,1,1,1\nTextColor=1 2 3\n[Button.CheckBox]\nSizingType=TrueSize\nImageFile=a.bmp",
+      {{L"A_BMP", Dib({"rgbm", "kkkk"})}, {L"B_BMP", Dib({"r.hb", "gggg", "bbbb"}, true)}});
   FeedDamaged(ReadBytes(Path), [this](std::string_view file) {
     WriteBytes(Path, file);
     Apply(Path);
