@@ -5,6 +5,7 @@
 #include "foundation/_4System.h"
 #include "foundation/_4Versions.h"
 #include "foundation/_4string.h"
+#include "platform/core/ForeignCall.h"
 #include "platform/core/Scope.h"
 
 namespace bv {
@@ -18,20 +19,27 @@ class ExportReader {
   bool Has(const char* name) const { return GetProcAddress(library_, name) != nullptr; }
   bool Complete() const { return complete_; }
 
-  int Number(const char* name) { return Call<int>(name); }
+  int Number(const char* name) {
+    int number = 0;
+    Call<int>(name, [&](int answer) { number = answer; });
+    return number;
+  }
 
   std::string Text(const char* name) {
-    const char* text = Call<const char*>(name);
-    if (!text) complete_ = false;
-    return std::string(TextAt(text));
+    std::string_view text;
+    Call<const char*>(name, [&](const char* answer) {
+      if (!answer) complete_ = false;
+      text = TextAt(answer);
+    });
+    return std::string(text);
   }
 
  private:
-  template <class Result>
-  Result Call(const char* name) {
-    if (const auto function = FindExport<Result(WINAPI*)()>(library_, name)) return function();
-    complete_ = false;
-    return {};
+  // `take` runs under the guard too, since a pointer that it is given may be wild.
+  template <class Result, class F>
+  void Call(const char* name, F take) {
+    const auto function = FindExport<Result(WINAPI*)()>(library_, name);
+    if (!function || !TryForeignCall([&] { take(function()); })) complete_ = false;
   }
 
   HMODULE library_;

@@ -21,7 +21,7 @@ class TBVLPlugin {
  public:
   // Asks the library about itself, keeps it as a data file and reads its overrides. A name without a folder is looked
   // for in the host program's folder and nowhere else. Throws ELoadPluginError when the file cannot be loaded, lacks an
-  // export or has one that answers null; errors of reading the overrides pass on.
+  // export or has one that faults or answers null; errors of reading the overrides pass on.
   void LoadFromFile(std::wstring_view file_name);
   void Unload();
 

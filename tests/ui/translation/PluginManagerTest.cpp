@@ -92,9 +92,9 @@ TEST_CASE("a library tells about itself, with its 8-bit name when it has none in
   CHECK(plugin.MaxEntry == 3);
 }
 
-TEST_CASE("a library with a missing export or a null answer is incomplete") {
+TEST_CASE("a library with a missing export or a null or wild answer is incomplete") {
   TBVLPluginManager manager;
-  for (const std::wstring name : {L"NO_MAX_ENTRY.dll", L"NULL_CODE.dll"}) {
+  for (const std::wstring name : {L"NO_MAX_ENTRY.dll", L"NULL_CODE.dll", L"WILD_CODE.dll"}) {
     CHECK(Thrown<ELoadPluginError>([&] { manager.LoadLanguagePlugin(name); }) ==
           L"Error loading Plugin-Data \"" + name + L"\"");
   }

@@ -8,7 +8,9 @@ EXPORT const char* WINAPI GetDescription() { return "A description"; }
 EXPORT const char* WINAPI GetFullName() { return "Espa\xF1ol"; }
 EXPORT int WINAPI GetSpkId() { return 10; }
 
-#ifdef NULL_CODE
+#if defined(WILD_CODE)
+EXPORT const char* WINAPI GetSPK() { return reinterpret_cast<const char*>(0x10); }
+#elif defined(NULL_CODE)
 EXPORT const char* WINAPI GetSPK() { return nullptr; }
 #else
 EXPORT const char* WINAPI GetSPK() { return "es"; }
