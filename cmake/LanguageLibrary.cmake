@@ -25,11 +25,12 @@ function(add_language_library target)
 
   configure_file("${templates}/Exports.cpp.in" "${generated}/Exports.cpp" @ONLY)
   configure_file("${templates}/Resources.rc.in" "${generated}/Resources.rc" @ONLY)
-  add_custom_command(OUTPUT "${generated}/Texts.h"
-    COMMAND awk -v language=${arg_LANGUAGE} -v "output=${generated}/Texts.h" -f "${templates}/texts.awk" "${table}"
+  # Not ".h", of which the resource compiler would read only the directives.
+  add_custom_command(OUTPUT "${generated}/Texts.inc"
+    COMMAND awk -v language=${arg_LANGUAGE} -v "output=${generated}/Texts.inc" -f "${templates}/texts.awk" "${table}"
     DEPENDS "${table}" "${templates}/texts.awk" VERBATIM)
   set_source_files_properties("${generated}/Exports.cpp" "${generated}/Resources.rc" PROPERTIES
-    OBJECT_DEPENDS "${generated}/Texts.h")
+    OBJECT_DEPENDS "${generated}/Texts.inc")
 
   add_library(${target} MODULE "${generated}/Exports.cpp" "${generated}/Resources.rc")
   target_link_options(${target} PRIVATE -s LINKER:--kill-at)

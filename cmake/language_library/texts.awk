@@ -1,4 +1,4 @@
-# Writes the column `language` of a table of texts (see LanguageLibrary.cmake) into the header `output`: the number of
+# Writes the column `language` of a table of texts (see LanguageLibrary.cmake) into the include file `output`: the number of
 # texts and, for the resource compiler, their string table.
 
 function fail(message) {
