@@ -17,6 +17,14 @@ UniqueKey OpenKey(HKEY root, std::wstring_view key, REGSAM access) {
   return UniqueKey(error == ERROR_SUCCESS ? handle : nullptr);
 }
 
+void WriteValue(HKEY root, std::wstring_view key, std::wstring_view name, DWORD type, const void* data, DWORD size) {
+  const UniqueKey handle = OpenKey(root, key, KEY_SET_VALUE);
+  if (!handle || RegSetValueExW(handle.Get(), std::wstring(name).c_str(), 0, type, static_cast<const BYTE*>(data),
+                                size) != ERROR_SUCCESS) {
+    RaiseRegOpenWriteError(key, name);
+  }
+}
+
 }  // namespace
 
 void RaiseRegOpenReadError(std::wstring_view key, std::wstring_view name) { RaiseOpenError(key, name, L"read"); }
@@ -64,14 +72,13 @@ std::wstring RegWideReadDef(HKEY root, std::wstring_view key, std::wstring_view 
 }
 
 void RegWideWrite(HKEY root, std::wstring_view key, std::wstring_view name, std::wstring_view value) {
-  const UniqueKey handle = OpenKey(root, key, KEY_SET_VALUE);
   // Windows looks at the unit behind the data, so that has to be there.
   const std::wstring data(value);
-  if (!handle ||
-      RegSetValueExW(handle.Get(), std::wstring(name).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(data.c_str()),
-                     data.size() * sizeof(wchar_t)) != ERROR_SUCCESS) {
-    RaiseRegOpenWriteError(key, name);
-  }
+  WriteValue(root, key, name, REG_SZ, data.c_str(), data.size() * sizeof(wchar_t));
+}
+
+void RegWriteDword(HKEY root, std::wstring_view key, std::wstring_view name, DWORD value) {
+  WriteValue(root, key, name, REG_DWORD, &value, sizeof value);
 }
 
 LONG RegWideSetDefault(HKEY root, std::wstring_view key, std::wstring_view value) {

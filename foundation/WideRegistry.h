@@ -32,6 +32,9 @@ std::wstring RegWideReadDef(HKEY root, std::wstring_view key, std::wstring_view 
 // Writes a text without a terminating NUL. Throws ERegistryError when the key is missing or the write is refused.
 void RegWideWrite(HKEY root, std::wstring_view key, std::wstring_view name, std::wstring_view value);
 
+// The same for a REG_DWORD.
+void RegWriteDword(HKEY root, std::wstring_view key, std::wstring_view name, DWORD value);
+
 // Creates the key when it is missing and sets its default value. Returns Windows' error code.
 LONG RegWideSetDefault(HKEY root, std::wstring_view key, std::wstring_view value);
 

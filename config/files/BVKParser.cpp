@@ -1,0 +1,144 @@
+#include "config/files/BVKParser.h"
+
+#include <expat.h>
+
+#include <algorithm>
+#include <new>
+
+#include "config/files/BVKDialect.h"
+#include "foundation/UnicodeHelper.h"
+#include "platform/core/Callback.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Numbers.h"
+
+namespace bv {
+namespace {
+
+using UniqueParser = Unique<XML_Parser, XML_ParserFree>;
+
+void NormalizeLineEnds(std::wstring& text) {
+  while (text.ends_with(L'\n') && !text.ends_with(kLineBreak)) text.pop_back();
+  if (text.find(L'\n') == text.npos) return;
+  text.erase(0, text.find_first_not_of(L'\n'));
+  if (text.find(L'\n') != text.npos) {
+    std::erase(text, L'\r');
+    text = WideReplaceStr(text, L"\n", kLineBreak, {rfReplaceAll});
+  }
+}
+
+class TreeBuilder : NonCopyable {
+ public:
+  TreeBuilder() : parser_(XML_ParserCreate(nullptr)) {
+    if (!parser_) throw std::bad_alloc();
+    XML_Parser parser = parser_.Get();
+    XML_SetUserData(parser, this);
+    XML_SetElementHandler(parser, Handler<&TreeBuilder::OnStartElement>, Handler<&TreeBuilder::OnEndElement>);
+    XML_SetCharacterDataHandler(parser, Handler<&TreeBuilder::OnPCDATA>);
+    XML_SetCdataSectionHandler(parser, Handler<&TreeBuilder::EndRun>, Handler<&TreeBuilder::DropRun>);
+    XML_SetEntityDeclHandler(parser, Handler<&TreeBuilder::OnEntityDeclaration>);
+  }
+
+  ParsedBVK Build(std::string_view bytes) && {
+    const XML_Status status = XML_Parse(parser_.Get(), bytes.data(), static_cast<int>(bytes.size()), XML_TRUE);
+    relay_.Rethrow();
+    if (status == XML_STATUS_OK) return {.Root = std::move(root_)};
+    if (error_.empty()) error_ = Located(TextAt(XML_ErrorString(XML_GetErrorCode(parser_.Get()))));
+    return {.Error = std::move(error_)};
+  }
+
+ private:
+  // The parser's callback for a member. A stopped parser may still deliver an event or two.
+  template <auto Member, class... Args>
+  static void XMLCALL Handler(void* user_data, Args... args) {
+    auto& self = *static_cast<TreeBuilder*>(user_data);
+    if (!self.error_.empty()) return;
+    if (!self.relay_.Run([&] { (self.*Member)(args...); })) XML_StopParser(self.parser_.Get(), XML_FALSE);
+  }
+
+  void OnStartElement(const XML_Char* tag, const XML_Char** attributes) {
+    if (depth_++ > kMaxElementDepth) return Refuse(L"elements are nested too deeply");
+    EndRun();
+    if (current_) {
+      current_ = &current_->NewChild(tag);
+    } else {
+      root_ = std::make_unique<TBVKNodeElement>(tag);
+      current_ = root_.get();
+    }
+    if (*attributes) current_->AssignAttributes(SpecifiedAttributes(attributes));
+  }
+
+  void OnEndElement(const XML_Char*) {
+    EndRun();
+    NormalizeLineEnds(current_->Text);
+    current_ = current_->Parent();
+    --depth_;
+  }
+
+  void OnPCDATA(const XML_Char* data, int length) { run_.append(data, static_cast<std::size_t>(length)); }
+
+  // The parser would expand an entity that has a value, inside attribute values even unasked and without a bound.
+  void OnEntityDeclaration(const XML_Char*, int, const XML_Char* value, int, const XML_Char*, const XML_Char*,
+                           const XML_Char*, const XML_Char*) {
+    if (value) Refuse(L"entity definitions are not supported");
+  }
+
+  void EndRun() {
+    if (!TrimRight(run_).empty()) current_->Text += run_;
+    DropRun();
+  }
+  void DropRun() { run_.clear(); }
+
+  // Without the defaults that a document type would add.
+  std::vector<TBVKNodeElement::Attribute> SpecifiedAttributes(const XML_Char** names_and_values) const {
+    std::vector<TBVKNodeElement::Attribute> attributes(XML_GetSpecifiedAttributeCount(parser_.Get()) / 2);
+    for (auto& [name, value] : attributes) {
+      name = *names_and_values++;
+      value = *names_and_values++;
+    }
+    return attributes;
+  }
+
+  void Refuse(std::wstring_view reason) {
+    error_ = Located(reason);
+    XML_StopParser(parser_.Get(), XML_FALSE);
+  }
+
+  std::wstring Located(std::wstring_view message) const {
+    return Concat({message, L" (line ", IntToStr(XML_GetCurrentLineNumber(parser_.Get())), L", column ",
+                   IntToStr(XML_GetCurrentColumnNumber(parser_.Get()) + 1), L")"});
+  }
+
+  UniqueParser parser_;
+  ExceptionRelay relay_;
+  std::unique_ptr<TBVKNodeElement> root_;
+  TBVKNodeElement* current_ = nullptr;
+  int depth_ = 0;  // the number of open elements
+  // The character data since the last tag, references included. Only as a whole can it be told to be white space.
+  std::wstring run_;
+  std::wstring error_;
+};
+
+constexpr bool IsAsciiNameStart(wchar_t unit) {
+  return (unit >= L'A' && unit <= L'Z') || (unit >= L'a' && unit <= L'z') || unit == L'_' || unit == L':';
+}
+
+constexpr bool IsAsciiNamePart(wchar_t unit) {
+  return IsAsciiNameStart(unit) || (unit >= L'0' && unit <= L'9') || unit == L'-' || unit == L'.';
+}
+
+}  // namespace
+
+ParsedBVK ParseBVK(std::string bytes) {
+  ConvertToStandardXml(bytes);
+  return TreeBuilder().Build(bytes);
+}
+
+bool IsXmlName(std::wstring_view name) {
+  if (name.empty()) return false;
+  if (std::ranges::all_of(name, IsAsciiNamePart)) return IsAsciiNameStart(name.front());
+  // Which letters of other scripts count differs between the editions of XML, so the parser itself is asked.
+  const ParsedBVK parsed = ParseBVK("<" + WideToUtf8(name) + "/>");
+  return parsed.Root && parsed.Root->Tag() == name;
+}
+
+}  // namespace bv

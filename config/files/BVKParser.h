@@ -1,0 +1,27 @@
+// Turns the bytes of a configuration file into an element tree.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "config/files/BVKNodeElement.h"
+
+namespace bv {
+
+struct ParsedBVK {
+  // Null when the bytes cannot be read.
+  std::unique_ptr<TBVKNodeElement> Root;
+  // Then the reason, with its line and column: one line of English.
+  std::wstring Error;
+};
+
+// White space between elements, comments, processing instructions and CDATA sections are left out, and the line ends
+// of a text become CR LF. Nothing outside the bytes is ever fetched: a reference to an external entity stands for
+// nothing. A file that defines entities of its own, or nests deeper than kMaxElementDepth, is refused.
+ParsedBVK ParseBVK(std::string bytes);
+
+// Whether the parser takes `name` as the name of an element or an attribute.
+bool IsXmlName(std::wstring_view name);
+
+}  // namespace bv

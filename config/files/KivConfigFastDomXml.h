@@ -1,0 +1,152 @@
+// A configuration document: one file and its tree, kept in step, with the typed operations of IKivConfigNat.
+//
+// The file is read again when another process has changed it or the last read has grown old. A change is saved at
+// once or, inside an update bracket, at its end; a save that fails throws and leaves the file whole, and changes to a
+// read-only file are dropped without a word. When the file cannot be parsed the user is shown why and BVException is
+// thrown; the previous tree stays, and every change throws until the file has been read again.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "config/files/FastBVKReader.h"
+#include "config/store/KivConfigIntf.h"
+#include "platform/core/DateTime.h"
+
+namespace bv {
+
+// Comes from Create or CreateScoped: freeing it inside a bracket saves the pending changes.
+class TKivConfigXMLFast : public TComponent {
+ public:
+  // ---- The file
+
+  const std::wstring& FileName() const { return file_name_; }
+  // Reads the file when it exists. A missing one is created by the first access.
+  void SetFileName(std::wstring_view file_name);
+  void RefreshDom() { ReadXmlFile(); }
+  // A file that someone else holds does not count as read-only.
+  bool IsReadOnly() const;
+
+  // Opening the outermost bracket reads the file. An EndCache without an open bracket does nothing.
+  void BeginCache();
+  void EndCache();
+
+  // ---- Values
+
+  // The element's text with its type letter, trimmed.
+  std::wstring ReadRaw(std::wstring_view key, std::wstring_view default_text);
+  void WriteRaw(std::wstring_view key, std::wstring_view text);
+  RawData ReadRawData(std::wstring_view key);
+  void WriteRawData(std::wstring_view key, ValueType type, std::wstring_view value);
+
+  std::wstring ReadString(std::wstring_view key, std::wstring_view default_value);
+  void WriteString(std::wstring_view key, std::wstring_view value);
+  int ReadInteger(std::wstring_view key, int default_value);
+  void WriteInteger(std::wstring_view key, int value);
+  bool ReadBool(std::wstring_view key, bool default_value);
+  void WriteBool(std::wstring_view key, bool value);
+  // Returns the status: "OK" when the key holds a list, else empty.
+  std::wstring ReadStringList(std::wstring_view key, TWideStringList& list);
+  void WriteStringList(std::wstring_view key, const TWideStringList& list);
+  void DeleteValue(std::wstring_view key);
+
+  // ---- Keys and attributes. The const operations answer from the tree as it is, without a look at the file.
+
+  bool KeyExists(std::wstring_view key) const { return Tree.ElementExists(key); }
+  void ReadSubKeys(std::wstring_view key, TWideStringList& list) const { Tree.GetChildNames(key, list); }
+  void ReadAllSubKeys(std::wstring_view key, TWideStringList& list) const;
+  void WriteSubKeys(std::wstring_view key, const TWideStringList& names);
+  void DeleteKey(std::wstring_view key);
+
+  void ReadAttributeList(std::wstring_view key, TWideStringList& list) const;
+  bool HasAttributeOnPath(std::wstring_view key, std::wstring_view name, std::wstring_view value) const;
+  std::wstring ReadAttribute(std::wstring_view key, std::wstring_view name);
+  int ReadIntegerAttribute(std::wstring_view key, std::wstring_view name, int default_value);
+  bool ReadBoolAttribute(std::wstring_view key, std::wstring_view name, bool default_value);
+  void WriteAttribute(std::wstring_view key, std::wstring_view name, std::wstring_view value);
+  void DeleteAttribute(std::wstring_view key, std::wstring_view name);
+
+  // ---- Rectangle lists
+
+  // The highest index; negative when there is no entry.
+  int ReadRectCount(std::wstring_view key);
+  // A side that is not stored as a number is 0.
+  RECT ReadRectEntry(std::wstring_view key, int index);
+  // Fills the front of `rects` when there is room for all entries, and otherwise leaves it alone.
+  void ReadRectList(std::wstring_view key, std::span<RECT> rects);
+  void WriteRectList(std::wstring_view key, std::span<const RECT> rects);
+
+  // ---- The whole file
+
+  // 1.0 when the file has no version. Throws EConvertError for one that is no number.
+  long double ReadVersion();
+  void WriteVersion(long double version);
+  void WriteProgVersion(std::wstring_view version);
+
+  // IKivConfigNat::CopyFrom between documents, in one bracket.
+  void CopyKeyFrom(TKivConfigXMLFast& source, std::wstring_view key);
+  void ExtractTexte(TWideStringList& lines, const TWideStringList* languages);
+
+  // Where the store has mounted the document.
+  std::wstring MountPrefix;
+
+ protected:
+  void BeforeDestruction() override;
+
+ private:
+  enum class Access { Reading, Writing };
+
+  // Tells one state of a file from the next even when the writer's clock is behind ours.
+  struct FileStamp {
+    TDateTime WriteTime;
+    std::int64_t Size;
+
+    bool operator==(const FileStamp&) const = default;
+  };
+
+  // Whole seconds after which the file is read again in any case.
+  static constexpr int ReloadAge = 599;
+  static constexpr std::wstring_view kVersionAttribute = L"Version";
+
+  // Precedes every access to the tree.
+  void CheckReload(Access access);
+  // Follows every change of the tree.
+  void FileChanged();
+
+  void ReadXmlFile();
+  void LoadXMLFile(std::wstring_view file_name);
+  void SaveXMLFile(bool is_new);
+
+  bool InBracket() const { return BracketDepth > 0; }
+  bool IsFileNewer() const;
+  std::optional<FileStamp> StampOnDisk() const;
+  void ShowParserMessages();
+  void ThrowIfUnreadable() const;
+  // The value of `key` when it is of that type.
+  std::optional<std::wstring> ReadTyped(std::wstring_view key, ValueType type);
+
+  TBVKConnector Tree;
+  std::wstring file_name_;
+  // When the file was last read, or its own time after a save; 0 before the first read.
+  TDateTime LoadStamp = 0;
+  // When the file's time was last looked at.
+  TDateTime LastCheck = 0;
+  // Not empty while the file cannot be parsed.
+  TWideStringList ParserMessages;
+  int BracketDepth = 0;
+  // The tree holds a change that the file lacks.
+  bool Dirty = false;
+  // Reads in a row that found the file missing.
+  int FailedReads = 0;
+  // The file as it was last read or saved.
+  std::optional<FileStamp> known_stamp_;
+  bool showing_messages_ = false;
+};
+
+// Throws the error of an operation that needs a file before there is one.
+[[noreturn]] void RaiseNoConfigFile();
+
+}  // namespace bv
