@@ -1,0 +1,95 @@
+#include "plugin/KivForms.h"
+
+#include "config/store/KivConfig.h"
+#include "platform/core/Exception.h"
+#include "platform/windowing/Screen.h"
+#include "plugin/KivFormStyling.h"
+#include "ui/forms/BVProgress.h"
+
+namespace bv {
+namespace {
+
+constinit bool cursors_loaded = false;
+
+void LoadFormCursors() {
+  static constexpr std::pair<TCursor, const wchar_t*> kCursors[] = {
+      {crRelatedInfo, L"RELATEDINFO"}, {crClosedHand, L"CLOSEDHAND"}, {crOpenHand, L"OPENHAND"}};
+  if (std::exchange(cursors_loaded, true)) return;
+  for (const auto& [slot, name] : kCursors) {
+    const HANDLE cursor = LoadImageW(ThisModule(), name, IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE);
+    Screen().SetCursorSlot(slot, UniqueIcon(static_cast<HCURSOR>(cursor)));
+  }
+}
+
+TKivForm* AsKivForm(TComponent* component) { return dynamic_cast<TKivForm*>(component); }
+
+}  // namespace
+
+void EndKivForms() {
+  Screen().SetCursorSlot(crRelatedInfo, {});
+  cursors_loaded = false;
+}
+
+void TKivForm::Construct() {
+  LoadFormCursors();
+  TBVFormWithDLLSupport::Construct();
+  SetColor(RgbColor(ColorToRGB(Color())));
+  if (DefaultMonitor == dmActiveForm && !Screen().ActiveForm()) DefaultMonitor = dmMainForm;
+  ForEachOwned(RestyleComponent);
+  StatusPanelIndex = kNoPanel;
+}
+
+TKivForm* TKivForm::NearestOwningForm() const {
+  for (TComponent* owner = Owner(); owner; owner = owner->Owner()) {
+    if (TKivForm* form = AsKivForm(owner)) return form;
+  }
+  return nullptr;
+}
+
+void TKivForm::SetStatusText(std::wstring_view text, bool is_html, int panel_index) {
+  if (TKivForm* owner = AsKivForm(Owner())) owner->SetStatusText(text, is_html, panel_index);
+}
+
+void TKivForm::DoNotify(int value) { Fire(OnNotify, *this, value); }
+
+TKivConfig& TKivForm::GetConfig() {
+  if (Config) return *Config;
+  if (TKivForm* owner = NearestOwningForm()) return owner->GetConfig();
+  throw Exception(L"Kann kein gültiges KivConfig-Object ermitteln");
+}
+
+TComponent& TKivForm::GetKivBVL() {
+  if (TKivForm* owner = NearestOwningForm()) return owner->GetKivBVL();
+  throw Exception(L"Kann kein gültiges KivBVL -Object ermitteln");
+}
+
+std::wstring TKivForm::GetLanguageCode() { return GetConfig().GetViewerSprache(); }
+
+std::wstring TKivForm::GetDataBaseLanguageCode() {
+  TKivForm* owner = NearestOwningForm();
+  const std::wstring code = owner ? owner->GetDataBaseLanguageCode() : L"";
+  return code.empty() ? GetConfig().GetDataBaseSprache() : code;
+}
+
+std::wstring TKivForm::GetDokuLanguageCode() {
+  TKivForm* owner = NearestOwningForm();
+  const std::wstring code = owner ? owner->GetDokuLanguageCode() : L"";
+  return code.empty() ? GetConfig().GetDokuSprache() : code;
+}
+
+void TKivForm::ShowProgress(bool visible) {
+  if (auto* progress = FirstOwned<TBVBiAutoProgress>()) {
+    progress->SetVisible(visible);
+    progress->SetEnableAnimation(visible);
+  } else if (TKivForm* owner = AsKivForm(Owner())) {
+    owner->ShowProgress(visible);
+  }
+}
+
+void TKivForm::NotifyOwnerForm(int a, int b) {
+  TKivForm* receiver = AsKivForm(Owner());
+  if (!receiver && Owner()) receiver = AsKivForm(Owner()->Owner());
+  if (receiver) receiver->NotifyOwnerForm(a, b);
+}
+
+}  // namespace bv
