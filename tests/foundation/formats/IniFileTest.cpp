@@ -1,0 +1,224 @@
+#include "foundation/BVBigIni.h"
+#include "foundation/CommaSeparatedInfo.h"
+#include "platform/core/Exception.h"
+#include "platform/core/Stream.h"
+#include "tests/support/Files.h"
+#include "tests/support/Mutator.h"
+#include "tests/support/Test.h"
+
+namespace bv::test {
+namespace {
+
+struct IniFile {
+  void Load(std::string_view bytes) {
+    Ini.SetFileName(L"");
+    WriteBytes(Name, bytes);
+    Ini.SetFileName(Name);
+  }
+  TWideStringList Lines(std::wstring_view section) {
+    TWideStringList lines;
+    Ini.ReadSectionValues(section, lines);
+    return lines;
+  }
+  std::string Flushed() {
+    Ini.UpdateFile();
+    return ReadBytes(Name);
+  }
+
+  const TempFolder Folder;
+  const std::wstring Name = Folder / L"test.ini";
+  TBiggerIniFile Ini;
+};
+
+}  // namespace
+
+TEST_CASE_FIXTURE(IniFile, "the options shape the lines that are loaded") {
+  constexpr std::string_view kFile = "early=1\n[S]\n;c=1\na \t= 1 \n = 2\nq='x'\nr=\"\nm=\"x'\n\x1A\n\n[T] \n";
+  Load(kFile);
+  CHECK(Lines(L"s") == TWideStringList{L";c=1", L"a \t= 1 ", L" = 2", L"q='x'", L"r=\"", L"m=\"x'", L"[T] "});
+  CHECK(Ini.ReadString(L"S", L"a", L"none") == L"none");
+
+  Ini.SemicolonComments = Ini.TrimAroundEquals = Ini.StripValueQuotes = true;
+  Ini.TrimTrailingBlanks = Ini.DropLinesWithoutEquals = true;
+  Load(kFile);
+  CHECK(Lines(L"s") == TWideStringList{L"a=1", L"= 2", L"q=x", L"r=\"", L"m=\"x'"});
+  CHECK(Ini.ReadString(L"S", L"A", L"none") == L"1");
+  CHECK(Ini.ValueExists(L"s", L"a"));
+  CHECK_FALSE(Ini.ValueExists(L"s", L"A"));
+}
+
+TEST_CASE_FIXTURE(IniFile, "the first line with a key is the one found, through every change") {
+  Load("[S]\nk=1\nK=2\nz=a=b\n");
+  CHECK(Ini.ReadString(L"S", L"z", L"") == L"a=b");
+  CHECK(Ini.ReadString(L"S", L"K", L"") == L"1");
+  Ini.DeleteKey(L"S", L"K");
+  CHECK(Ini.ReadString(L"S", L"k", L"") == L"2");
+  CHECK(Ini.ReadString(L"S", L"new", L"none") == L"none");
+  Ini.WriteString(L"S", L"new", L"3");
+  Ini.WriteString(L"S", L"NEW", L"4");
+  Ini.RenameKey(L"S", L"k", L"renamed");
+  Ini.RenameKey(L"S", L"z", L"Z");
+  Ini.RenameKey(L"S", L"z", L"");
+  Ini.RenameSection(L"s", L"T");
+  CHECK(Lines(L"T") == TWideStringList{L"z=a=b", L"NEW=4", L"renamed=2"});
+  Ini.WriteSectionValues(L"T", {L"renamed=5"});
+  CHECK(Ini.ReadInteger(L"T", L"renamed", 0) == 5);
+  Ini.WriteString(L"T", L"", L"");
+  CHECK_FALSE(Ini.SectionExists(L"T"));
+}
+
+TEST_CASE_FIXTURE(IniFile, "one of several sections of a name survives") {
+  WriteBytes(Name, "[A]\nk=1\n[B]\nk=2\n[a]\nk=3\n[A]\nk=4\n");
+  TWideStringList names;
+  SUBCASE("the first") {
+    Ini.LoadFromFile(Name);
+    Ini.ReadSections(names);
+    CHECK(names == TWideStringList{L"A", L"B"});
+    CHECK(Lines(L"A") == TWideStringList{L"k=1"});
+  }
+  SUBCASE("the one that the handler chooses") {
+    Ini.OnDuplicateSection = [](std::wstring_view, TWideStringList& first, TWideStringList& second) {
+      for (const std::wstring& line : first) second.Add(line);
+      return false;
+    };
+    Ini.LoadFromFile(Name);
+    Ini.ReadSections(names);
+    CHECK(names == TWideStringList{L"B", L"A"});
+    CHECK(Lines(L"A") == TWideStringList{L"k=4", L"k=3", L"k=1"});
+  }
+  CHECK(Ini.Modified);
+}
+
+TEST_CASE_FIXTURE(IniFile, "typed values") {
+  Load("[S]\na=0x1F\nb=0X1f\nc=$10\nd=12abc\ne=-7\n");
+  for (const auto& [key, value] : {std::pair{L"a", 31}, {L"b", 31}, {L"c", 16}, {L"d", 99}, {L"e", -7}, {L"f", 99}}) {
+    CHECK(Ini.ReadInteger(L"S", key, 99) == value);
+  }
+  CHECK(Ini.ReadBool(L"S", L"e", false));
+  CHECK(Ini.ReadHex(L"S", L"d", 0) == 0x12ABC);
+  CHECK(Ini.ReadHex(L"S", L"f", -2) == -2);
+  CHECK_THROWS_AS(Ini.ReadHex(L"S", L"c", 0), EConvertError);
+  CHECK(Ini.ReadFloat(L"S", L"d", 1.5) == 1.5);
+  CHECK(Ini.ReadDate(L"S", L"d", 1.5) == 1.5);
+
+  Ini.WriteHex(L"T", L"hex", 0xAB);
+  Ini.WriteBoolDef(L"T", L"kept", true, false);
+  Ini.WriteBool(L"T", L"dropped", true);
+  Ini.WriteBoolDef(L"T", L"dropped", false, false);
+  CHECK(Lines(L"T") == TWideStringList{L"hex=000000AB", L"kept=1"});
+
+  Ini.WriteFloat(L"U", L"float", 0.25);
+  Ini.WriteDate(L"U", L"date", 45000.75);
+  Ini.WriteTime(L"U", L"time", 45000.75);
+  Ini.WriteDateTime(L"U", L"both", 45000.75);
+  CHECK(Ini.ReadFloat(L"U", L"float", 0) == 0.25);
+  CHECK(Ini.ReadDate(L"U", L"date", 0) == 45000);
+  CHECK(Ini.ReadTime(L"U", L"time", 0) == 0.75);
+  CHECK(Ini.ReadDateTime(L"U", L"both", 0) == 45000.75);
+}
+
+TEST_CASE_FIXTURE(IniFile, "a file is written only after a change, and UTF-8 comes back as UTF-16") {
+  Load("[Empty]\n[S]\nk=\xE4\n[S]\nk=2\n");
+  Ini.WriteString(L"S", L"k", L"ä");
+  CHECK(Flushed() == "[Empty]\n[S]\nk=\xE4\n[S]\nk=2\n");
+  Ini.WriteInteger(L"T", L"n", 1);
+  CHECK(Flushed() == "[S]\r\nk=\xE4\r\n\r\n[T]\r\nn=1\r\n");
+
+  Load("\xEF\xBB\xBF[S]\nk=\xC3\xA4");
+  Ini.WriteString(L"S", L"l", L"日");
+  Ini.WriteString(L"", L"", L"");
+  CHECK(ReadBytes(Name) == BytesOf(L"\uFEFF[S]\r\nk=ä\r\nl=日\r\n"));
+
+  TBigIniFile(Folder / L"new.ini", true).WriteBool(L"S", L"b", false);
+  CHECK(ReadBytes(Folder / L"new.ini") == BytesOf(L"\uFEFF[S]\r\nb=0\r\n"));
+}
+
+TEST_CASE_FIXTURE(IniFile, "a file that is held by someone else loses nothing") {
+  Load("[S]\nk=1");
+  SUBCASE("while flushing") {
+    Ini.WriteInteger(L"S", L"k", 2);
+    {
+      const TFileStream held(Name, FileMode::Read);
+      CHECK_THROWS_AS(Ini.FlushFile(), EStreamError);
+      CHECK_NOTHROW(TBigIniFile(Name).WriteInteger(L"S", L"k", 3));
+    }
+    CHECK(ReadBytes(Name) == "[S]\nk=1");
+    CHECK(Flushed() == "[S]\r\nk=2\r\n");
+  }
+  SUBCASE("while loading") {
+    {
+      const UniqueHandle held(CreateFileW(Name.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+      CHECK_THROWS_AS(Ini.SetFileName(Name), EFOpenError);
+    }
+    Ini.WriteInteger(L"T", L"k", 2);
+    CHECK(Flushed() == "[S]\nk=1");
+  }
+}
+
+TEST_CASE_FIXTURE(IniFile, "numbered lists") {
+  Ini.WriteNumberedList(L"S", {L"a", L"b", L"c"}, L"File", 1, true);
+  Ini.WriteNumberedList(L"S", {L"x", L"y"}, L"File", 1, true);
+  CHECK(Lines(L"S") == TWideStringList{L"FileCount=2", L"File1=x", L"File2=y"});
+  Ini.FlushFile();
+  Ini.WriteNumberedList(L"S", {L"x", L"y"}, L"File", 1, true);
+  CHECK_FALSE(Ini.Modified);
+  Ini.WriteNumberedList(L"S", {L"x", L"z"}, L"File", 1, true);
+  CHECK(Ini.Modified);
+
+  Ini.WriteInteger(L"S", L"Count", 2);
+  TWideStringList list{L"before"};
+  Ini.ReadNumberedList(L"S", list, L"none", L"File", 0, false);
+  CHECK(list == TWideStringList{L"before", L"none", L"x"});
+}
+
+TEST_CASE_FIXTURE(IniFile, "fonts") {
+  Load("[S]\nfont=\"Courier New\",11,1,,,1,clRed,238,2\nshort=Arial,9,,,,,0,0\n");
+  TFont font;
+  CHECK_THROWS_AS(Ini.ReadFont(L"S", L"short", font), EListError);
+  CHECK(font == TFont());
+  CHECK(Ini.ReadFont(L"S", L"font", font).Name() == L"Courier New");
+  CHECK(font.Style() == TFontStyles{fsBold, fsStrikeOut});
+  CHECK(font.Pitch() == fpFixed);
+  Ini.WriteFont(L"S", L"font", font);
+  CHECK_FALSE(Ini.Modified);
+}
+
+TEST_CASE("comma-separated elements") {
+  const struct {
+    std::wstring_view Read, Written;
+    TWideStringList Elements;
+  } cases[] = {
+      {L" ", L"", {}},
+      {L"\"\"", L"\"\"", {L""}},
+      {L",a,,", L",a,,", {L"", L"a", L"", L""}},
+      {L"a b , c", L"a,b,c", {L"a", L"b", L"c"}},
+      {L"\"a,\"\"b\",\"open ", L"\"a,\"\"b\",\"open \"", {L"a,\"b", L"open "}},
+  };
+  TCommaSeparatedInfo info;
+  for (const auto& c : cases) {
+    info.SetText(c.Read);
+    CHECK(info.Elements == c.Elements);
+    CHECK(info.GetText() == c.Written);
+  }
+
+  info.SetText(L"10,$00000010,clBlue,nonsense");
+  CHECK(info.GetColor(0) == RgbColor(0x10));
+  CHECK(info.GetColor(1) == RgbColor(0x10));
+  CHECK(info.GetColor(2) == clBlue);
+  CHECK(info.GetColor(3) == clBlack);
+  CHECK(info.GetInt(3) == -1);
+}
+
+TEST_CASE_FIXTURE(IniFile, "damaged INI files") {
+  Ini.SemicolonComments = Ini.TrimAroundEquals = Ini.StripValueQuotes = Ini.TrimTrailingBlanks = true;
+  FeedDamaged("\xEF\xBB\xBF[S]\r\n;c\r\nn = '0x1F'\r\nfont=\"A \"\"B\",8,1,,,,clRed,1,0\r\nd=1/2/2003 4:05\r\n[s]\r\n",
+              [&](std::string_view bytes) {
+                Load(bytes);
+                Ini.ReadInteger(L"S", L"n", 0);
+                Ini.ReadDateTime(L"S", L"d", 0);
+                TFont font;
+                Ini.ReadFont(L"S", L"font", font);
+              });
+}
+
+}  // namespace bv::test
