@@ -43,7 +43,7 @@ DWORD WriteInPlace(UniqueHandle target, const Writer& write) {
 // A swap would part a file from the other names that lead to it.
 bool IsLinked(const std::wstring& name, HANDLE file) {
   BY_HANDLE_FILE_INFORMATION info;
-  return HasAllBits(GetFileAttributesW(name.c_str()), FILE_ATTRIBUTE_REPARSE_POINT) ||
+  return HasFileAttributes(name, FILE_ATTRIBUTE_REPARSE_POINT) ||
          (GetFileInformationByHandle(file, &info) && info.nNumberOfLinks > 1);
 }
 
@@ -64,6 +64,7 @@ void CopyRightsAndAttributes(const std::wstring& from, const std::wstring& to) {
 // Returns why the file is not to be had, or ERROR_SUCCESS.
 DWORD Replace(std::wstring_view file_name, const Writer& write) {
   const std::wstring name(file_name);
+  if (HasFileAttributes(name, FILE_ATTRIBUTE_READONLY)) return ERROR_ACCESS_DENIED;
   // Holding the file while the draft is written is what a writer in place would do: others wait for the new content.
   Opened target = Open(name, GENERIC_WRITE | DELETE, 0, OPEN_EXISTING);
   if (target.Error == ERROR_ACCESS_DENIED) {

@@ -87,11 +87,6 @@ bool Excludes(const TStringList* exclusions, std::wstring_view path) {
   return std::ranges::any_of(*exclusions, [&](const std::string& entry) { return SameText(entry, ansi_path); });
 }
 
-bool IsLink(const std::wstring& path) {
-  const DWORD attributes = GetFileAttributesW(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && HasAllBits(attributes, FILE_ATTRIBUTE_REPARSE_POINT);
-}
-
 // Returns whether `path` is still there after `remove`, and then notes why.
 bool Survives(bool (*remove)(std::wstring_view), const std::wstring& path, TWideStringList* errors) {
   const std::wstring reason = remove(path) ? L"" : ErrorCodeText();
@@ -154,7 +149,7 @@ std::string FindFirstMatchA(std::string_view path, std::string_view mask) {
 bool DeleteDirectory(std::wstring_view path, bool remove_root, bool keep_files, TWideStringList* errors) {
   if (path.empty()) return false;
   const std::wstring folder(path);
-  if (!IsLink(ExcludeTrailingSlashes(folder))) {
+  if (!HasFileAttributes(ExcludeTrailingSlashes(folder), FILE_ATTRIBUTE_REPARSE_POINT)) {
     const std::wstring prefix = AddTrailingBackslash(folder);
     for (Listing entries(Concat({prefix, kEverything})); entries.Next(); Application().ProcessMessages()) {
       if (entries.IsHiddenOrSystem()) continue;

@@ -62,14 +62,16 @@ UniqueModule UniLoadLibraryEx(std::wstring_view path, HANDLE file_handle, DWORD 
   return UniqueModule(LoadLibraryExW(std::wstring(path).c_str(), file_handle, flags));
 }
 
+bool HasFileAttributes(std::wstring_view path, DWORD attributes) {
+  const DWORD present = GetFileAttributesW(std::wstring(path).c_str());
+  return present != INVALID_FILE_ATTRIBUTES && HasAllBits(present, attributes);
+}
+
 bool UniFileExists(std::wstring_view path) { return LastWriteTime(path).has_value(); }
 
 bool UniDirectoryExists(std::wstring_view path) { return UniIsDirectory(path); }
 
-bool UniIsDirectory(std::wstring_view path) {
-  const DWORD attributes = GetFileAttributesW(std::wstring(path).c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && HasAllBits(attributes, FILE_ATTRIBUTE_DIRECTORY);
-}
+bool UniIsDirectory(std::wstring_view path) { return HasFileAttributes(path, FILE_ATTRIBUTE_DIRECTORY); }
 
 std::optional<TDateTime> GetFileDateTime(std::wstring_view path) {
   const auto written = LastWriteTime(path);
@@ -94,6 +96,8 @@ bool IsSourceNewer(std::wstring_view first, std::wstring_view second) {
 }
 
 bool IsFileWriteProtected(std::wstring_view path, bool ignore_in_use) {
+  // Not every system holds a privileged user to this attribute.
+  if (HasFileAttributes(path, FILE_ATTRIBUTE_READONLY)) return true;
   const std::wstring name(path);
   UniqueHandle file(CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
   const DWORD error = GetLastError();
@@ -109,9 +113,9 @@ bool IsFileWriteProtected(std::wstring_view path, bool ignore_in_use) {
 }
 
 UniqueIcon ExtractFileIcon(std::wstring_view path, bool large, int index) {
-  UniqueIcon large_icon, small_icon;
-  ExtractIconExW(std::wstring(path).c_str(), index, large_icon.Put(), small_icon.Put(), 1);
-  return std::move(large ? large_icon : small_icon);
+  HICON icon = nullptr;
+  const UINT count = ExtractIconExW(std::wstring(path).c_str(), index, large ? &icon : nullptr, large ? nullptr : &icon, 1);
+  return UniqueIcon(count == 1 ? icon : nullptr);
 }
 
 bool SkipUtf8Bom(TStream& stream) {

@@ -24,6 +24,8 @@ std::wstring UniGetCurrentDir();
 UniqueModule UniLoadLibrary(std::wstring_view path);
 UniqueModule UniLoadLibraryEx(std::wstring_view path, HANDLE file_handle, DWORD flags);
 
+// Whether there is such a file or folder and it has all of those FILE_ATTRIBUTE_ bits.
+bool HasFileAttributes(std::wstring_view path, DWORD attributes);
 // False for a folder.
 bool UniFileExists(std::wstring_view path);
 bool UniDirectoryExists(std::wstring_view path);

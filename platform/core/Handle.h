@@ -65,4 +65,7 @@ using UniqueWindow = Unique<HWND, detail::CloseWindowHandle>;
 using UniqueMenu = Unique<HMENU, detail::CloseMenu>;
 using UniqueHook = Unique<HHOOK, detail::CloseHook>;
 
+// An event that stays signalled until it is reset. Throws EOSError.
+UniqueHandle NewEvent();
+
 }  // namespace bv

@@ -11,13 +11,6 @@
 namespace bv {
 namespace {
 
-// An event that stays signalled until it is reset.
-UniqueHandle NewEvent() {
-  UniqueHandle event(CreateEventW(nullptr, TRUE, FALSE, nullptr));
-  if (!event) RaiseLastOSError();
-  return event;
-}
-
 // Lives on the stack of the worker that waits for it, so it must not be touched once Done is signalled.
 struct Request {
   const std::function<void()>& Call;

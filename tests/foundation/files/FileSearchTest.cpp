@@ -24,7 +24,7 @@ struct Tree : TempFolder {
 void LinkFolder(const std::wstring& link, const std::wstring& target) {
   const auto unix_name = FindExport<char*(__cdecl*)(const wchar_t*)>(GetModuleHandleW(L"kernel32.dll"),
                                                                     "wine_get_unix_file_name");
-  REQUIRE(unix_name);
+  REQUIRE(static_cast<bool>(unix_name));
   const Process ln(L"Z:\\bin\\ln", Concat({L"-s \"", AnsiToWide(unix_name(target.c_str())), L"\" \"",
                                            AnsiToWide(unix_name(link.c_str())), L"\""}));
   while (!Exists(link)) Sleep(10);
