@@ -123,8 +123,9 @@ int TBVLPluginManager::GetMaxEntryOf(std::string_view code) const {
 }
 
 int TBVLPluginManager::GetTextId(std::wstring_view /*language*/, std::wstring_view key) {
-  if (text_id_map_.Count() == 0) BuildTextIdMap();
-  return text_id_map_.TryGetValue(key).value_or(kUnknownId);
+  if (text_id_map_.empty()) BuildTextIdMap();
+  const auto found = text_id_map_.find(key);
+  return found == text_id_map_.end() ? kUnknownId : found->second;
 }
 
 void TBVLPluginManager::BuildTextIdMap() {
@@ -132,7 +133,7 @@ void TBVLPluginManager::BuildTextIdMap() {
   if (count >= Offset) Offset *= 2;
   for (int id = 1; id <= count; ++id) {
     const std::wstring key = GetLanguageTextRaw(kGerman, Offset + id).value_or(L"");
-    text_id_map_.SetValue(key, id);
+    text_id_map_[key] = id;
     AttachTextIdToAll(key, id);
   }
 }

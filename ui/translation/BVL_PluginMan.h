@@ -10,9 +10,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
-#include "foundation/_4Arrays.h"
 #include "platform/core/Component.h"
 #include "platform/core/StringList.h"
 #include "ui/translation/BVLPlugin.h"
@@ -87,6 +87,10 @@ class TBVLPluginManager : public TComponent {
   virtual void DoAfterLoad(std::string_view file_name);
 
  private:
+  struct KeyHash : std::hash<std::wstring_view> {
+    using is_transparent = void;
+  };
+
   void LoadReportingErrors(std::wstring_view file_name);
   void BuildTextIdMap();
   void AttachTextIdToAll(std::wstring_view key, int id);
@@ -94,8 +98,8 @@ class TBVLPluginManager : public TComponent {
   std::string extension_ = "DLL";
   std::vector<std::unique_ptr<TBVLPlugin>> plugins_;
   std::wstring reference_version_;
-  // From the German key to the text id.
-  TMapStrToInt text_id_map_;
+  // From the German key to the text id. Hashed: bisection among thousands of keys costs more than reading the text.
+  std::unordered_map<std::wstring, int, KeyHash, std::equal_to<>> text_id_map_;
 };
 
 }  // namespace bv

@@ -49,11 +49,13 @@ void StartTranslation() {
 
 void EndTranslation() { engine.Destroy(); }
 
-const std::wstring& GetEngineLanguage() { return engine->CurrentLanguage; }
+std::wstring_view GetEngineLanguage() { return engine ? engine->CurrentLanguage : std::wstring_view(); }
 
-void SetEngineLanguage(std::wstring_view language) { engine->CurrentLanguage = language; }
+void SetEngineLanguage(std::wstring_view language) {
+  if (engine) engine->CurrentLanguage = language;
+}
 
-std::wstring GetCurrentLanguage() { return GetEngineLanguage(); }
+std::wstring GetCurrentLanguage() { return std::wstring(GetEngineLanguage()); }
 
 void SetCurrentLanguage(std::wstring_view language) { SetEngineLanguage(language); }
 
@@ -62,10 +64,10 @@ void InstallLanguageManager(TBVLPluginManager& manager) {
   manager.LoadLanguagePlugins();
 }
 
-TBVLPluginManager* LanguageManager() { return engine->Manager.Get(); }
+TBVLPluginManager* LanguageManager() { return engine ? engine->Manager.Get() : nullptr; }
 
 std::wstring TranslateText(std::wstring_view text, std::wstring_view language) {
-  if (language.empty()) return TranslateTextProc(text);
+  if (language.empty() || !engine) return TranslateTextProc(text);
   const ScopedValue other_language(engine->CurrentLanguage, std::wstring(language));
   return TranslateTextProc(text);
 }
@@ -98,7 +100,7 @@ std::wstring TranslatePropertyText(TComponent& component, std::wstring_view text
 
 std::wstring TranslatePropertyFrom(const TextSource& source, TComponent& component, std::wstring_view text,
                                    std::wstring_view property_key) {
-  const std::wstring language = GetEngineLanguage();
+  const std::wstring language = GetCurrentLanguage();
   std::wstring result(text);
 
   // The newest record decides.

@@ -32,10 +32,12 @@ void TranslateForm(TComponent& form);
 
 // ---- The engine
 
+// After the end, when forms may still be going, the language is empty and stays so, and texts only lose their marks.
 void StartTranslation();
 void EndTranslation();
 
-const std::wstring& GetEngineLanguage();
+// Valid until the language is set again.
+std::wstring_view GetEngineLanguage();
 void SetEngineLanguage(std::wstring_view language);
 
 // Makes `manager` the source of the default hooks and has it load its libraries. It stays its owner's.

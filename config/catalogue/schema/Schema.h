@@ -27,7 +27,9 @@ concept Threshold = std::same_as<T, long double>;
 struct Versions {
   static constexpr long double kNoLimit = std::numeric_limits<long double>::infinity();
 
-  constexpr bool Contain(long double version) const { return version >= First && (version < End || End == kNoLimit); }
+  constexpr bool Contain(long double version) const {
+    return (First == -kNoLimit || version >= First) && (End == kNoLimit || version < End);
+  }
 
   long double First = -kNoLimit;
   long double End = kNoLimit;

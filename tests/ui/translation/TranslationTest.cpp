@@ -53,6 +53,14 @@ TEST_CASE("without a manager, or after it is gone, texts only lose their marks")
   CHECK(texts.Caption == L"Mitten drin");
 }
 
+TEST_CASE("a form that outlives the engine can still ask for texts") {
+  EndTranslation();
+  const ScopeExit restart(StartTranslation);
+  SetCurrentLanguage(L"EN");
+  CHECK(GetCurrentLanguage() == L"");
+  CHECK(TranslateText(L"!!Hilfe", L"EN") == L"Hilfe");
+}
+
 TEST_CASE("a text comes in the language asked for, else in English, else as its key") {
   const InstalledLibraries libraries;
   SetCurrentLanguage(L"FR");
