@@ -12,7 +12,8 @@ constexpr int kLabelWidth = 340;
 
 constexpr std::wstring_view kCaptions[] = {
     L"<b>Fett</b>, <i>kursiv</i>, <u>unterstrichen</u>, <font color=\"#C00000\">rot</font>, <font size=1>klein</font>, "
-    L"<font size=5>gro&szlig;</font>, <font face=\"Courier New\">Festbreite</font> und ein <a href=\"x\">Verweis, der "
+    L"<font size=5>gro&szlig;</font>, <font face=\"Liberation Mono\">Festbreite</font> und ein <a href=\"x\">Verweis, "
+    L"der "
     L"&uuml;ber das Ende der Zeile hinausreicht</a>. M&#252;ller & S&ouml;hne: 3 < 5 &euro; <i>Schluff</i>",
     L"Linksb&uuml;ndige Zeile vor zwei Abs&auml;tzen<p align=\"center\">Mitte</p><p align=\"right\">Rechts</p>",
     L"<img src=\"info\"> Ein Bild am Anfang, eines <img src=\"info\" height=16> im Text<br>und eine Zeile darunter.",
@@ -49,6 +50,7 @@ TEST_CASE("html hint") {
   form->Hint = L"<img src=\"info\" height=16> <b>Stirnrad</b> 4711\r\nStahl, <font color=\"clGreen\">lieferbar</font>";
   test::ShowAndWait(*form);
   THtmlHint hint;
+  hint.Font().SetName(form->Font().Name());
   hint.OnPicture = InfoPicture;
   hint.SetEnabled(true);
   test::MoveMouse(*form, {20, 20});
