@@ -1,4 +1,6 @@
 // TBiggerIniFile of BVBigIni.h.
+#include <algorithm>
+
 #include "foundation/BVBigIni.h"
 #include "foundation/CommaSeparatedInfo.h"
 #include "platform/core/Numbers.h"
@@ -15,6 +17,14 @@ std::wstring CountKey(std::wstring_view prefix, bool prefixed_count) {
 
 std::wstring ItemKey(std::wstring_view prefix, int base, int index) {
   return Concat({prefix, IntToStr(std::int64_t{base} + index)});
+}
+
+// Whether `key` is that of one of the first `count` items.
+bool IsItemKey(std::wstring_view key, std::wstring_view prefix, int base, int count) {
+  const auto number = TryStrToInt(key.substr(std::min(prefix.size(), key.size())));
+  if (!number) return false;
+  const std::int64_t index = std::int64_t{*number} - base;
+  return index >= 0 && index < count && SameText(key, ItemKey(prefix, base, static_cast<int>(index)));
 }
 
 }  // namespace
@@ -76,7 +86,12 @@ void TBiggerIniFile::WriteNumberedList(std::wstring_view section, const TWideStr
   WriteInteger(section, count_key, source.Count());
   const bool was_modified = Modified;
 
-  for (int i = 0; i < old_count; ++i) DeleteKey(section, ItemKey(prefix, base, i));
+  // By the keys that are there, because the count is only what the file claims.
+  TWideStringList keys;
+  ReadSection(section, keys);
+  for (const std::wstring& key : keys) {
+    if (IsItemKey(key, prefix, base, old_count)) DeleteKey(section, key);
+  }
   for (int i = 0; i < source.Count(); ++i) WriteString(section, ItemKey(prefix, base, i), source[i]);
   if (was_modified) return;
   TWideStringList new_lines;

@@ -1,6 +1,7 @@
 #include "ui/Layer.h"
 
 #include "foundation/Layer.h"
+#include "ui/tasks/StartProcThread.h"
 #include "ui/theming/BImageModule.h"
 #include "ui/theming/BVHooking.h"
 #include "ui/theming/_4Theming.h"
@@ -15,6 +16,7 @@ constexpr Module kModules[] = {
     {StartTheming, EndTheming},
     {StartImageModule, EndImageModule},
     {StartTranslation, EndTranslation},
+    {nullptr, EndProgramStarter},
 };
 
 }  // namespace

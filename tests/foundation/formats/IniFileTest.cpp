@@ -156,9 +156,9 @@ TEST_CASE_FIXTURE(IniFile, "a file that is held by someone else loses nothing") 
 }
 
 TEST_CASE_FIXTURE(IniFile, "numbered lists") {
-  Ini.WriteNumberedList(L"S", {L"a", L"b", L"c"}, L"File", 1, true);
+  Load("[S]\nFileCount=2000000000\nFILE1=a\nFile3=c\nFile03=other\nName1=other\n");
   Ini.WriteNumberedList(L"S", {L"x", L"y"}, L"File", 1, true);
-  CHECK(Lines(L"S") == TWideStringList{L"FileCount=2", L"File1=x", L"File2=y"});
+  CHECK(Lines(L"S") == TWideStringList{L"FileCount=2", L"File03=other", L"Name1=other", L"File1=x", L"File2=y"});
   Ini.FlushFile();
   Ini.WriteNumberedList(L"S", {L"x", L"y"}, L"File", 1, true);
   CHECK_FALSE(Ini.Modified);
