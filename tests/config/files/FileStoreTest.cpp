@@ -1,0 +1,199 @@
+#include "foundation/WideRegistry.h"
+#include "platform/core/Exception.h"
+#include "platform/core/Stream.h"
+#include "tests/config/StoreContract.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/Windows.h"
+
+namespace bv::test {
+namespace {
+
+using List = TWideStringList;
+
+constexpr std::wstring_view kNoFile =
+    L"Programmfehler: Dem Konfigurationsobjekt wurde noch keine Konfigurationsdatei zugewiesen";
+
+bool Has(std::wstring_view file, std::string_view bytes) { return ReadBytes(file).find(bytes) != std::string::npos; }
+
+// Returns the file's path.
+std::wstring Mount(const ConfigFile<>& config, std::wstring_view prefix, std::wstring_view name,
+                   std::string_view elements = {}) {
+  std::wstring path = config.Folder / name;
+  WriteBytes(path, BvkFile(elements));
+  REQUIRE(config->SetFileForKey(prefix, path, true));
+  return path;
+}
+
+// Moves the personal data folder into the configuration's folder.
+void UseLocalPath(const ConfigFile<>& config) {
+  RegWideWriteCreate(HKEY_CURRENT_USER, LR"(SOFTWARE\Brenvik\Viewer\BVPersonalDir)", L"PersonalDir",
+                     config.Folder.Path());
+  config->WriteBool(L"INSTALL\\USELOCALPATH", true);
+}
+
+TEST_CASE("the file store keeps the contract") { CheckStoreContract(*ConfigFile(), StoreKind::Files); }
+
+TEST_CASE("the longest prefix serves a key, and among equals the first mounted") {
+  const ConfigFile config;
+  const std::wstring deep = Mount(config, L"USER\\Deep", L"deep.cfg");
+  const std::wstring user = Mount(config, L"USER", L"user.cfg");
+  Mount(config, L"USER", L"second.cfg");
+  CHECK(config->GetFileForKey(L"USER\\Deep\\X") == deep);
+  CHECK(config->GetFileForKey(L"USERX") == user);
+  CHECK(config->GetFileForKey(L"User") == config.Path);
+  config->WriteString(L"USER\\Sprache", L"FR");
+  CHECK(Has(user, "<USER>\r\n<Sprache>sFR"));
+
+  CHECK(config->DisableFileForKey(L"USER", true));
+  CHECK(config->GetFileForKey(L"USER\\Sprache") == config.Path);
+  CHECK(config->DisableFileForKey(L"", true));
+  CHECK(Thrown([&] { config->KeyExists(L"USER"); }) == kNoFile);
+  config->DisableFileForKey(L"USER", false);
+  CHECK(config->ReadString(L"USER\\Sprache", {}) == L"FR");
+}
+
+TEST_CASE("mounting and unmounting the main file") {
+  const ConfigFile config;
+  CHECK(Thrown([&] { config->SetMainConfigFile(L"a?.BVK", false); }) == L"Ungültiger Dateiname übergeben");
+  CHECK(config->HasFiles());
+  config->Clear();
+  CHECK(config->GetMainConfigFile() == config.Path);
+  CHECK(Thrown([&] { config->ReadString(L"A", {}); }) == kNoFile);
+  CHECK_FALSE(config->IsReadOnly(true));
+  CHECK_FALSE(config->SetMainConfigFile(L"", true));
+
+  REQUIRE(config->SetMainConfigFile(config.Path, true));
+  WriteBytes(config.Path, "<broken");
+  for (const bool raise : {true, false}) {
+    const WhenModal user([](TForm&) {});
+    CHECK(Thrown([&] { CHECK_FALSE(config->SetMainConfigFile(config.Path, raise)); }) ==
+          (raise ? L"Fehler in Datei: Main.BVK" : L"(nothing thrown)"));
+    CHECK_FALSE(config->HasFiles());
+    CHECK(config->GetMainConfigFile().empty());
+  }
+}
+
+TEST_CASE("the file store refuses the host's connection") {
+  const ConfigFile config;
+  CHECK(Thrown([&] { config->SetDllUTF8Mode(true); }) ==
+        L"Funktion: SetDllUTF8Mode kann in Exe nicht verwendet werden");
+  CHECK(Thrown([&] { config->SetDllCallBackFunction(nullptr); }) ==
+        L"Funktion: SetDllCallBackFunction kann in Exe nicht verwendet werden");
+}
+
+TEST_CASE("IsReadOnly tells the user on request") {
+  const ConfigFile config;
+  REQUIRE(SetFileAttributesW(config.Path.c_str(), FILE_ATTRIBUTE_READONLY));
+  CHECK(config->IsReadOnly(false));
+  const WhenModal user([](TForm&) {});
+  CHECK(config->IsReadOnly(true));
+}
+
+TEST_CASE("one file's trouble leaves no other in a bracket") {
+  const ConfigFile config;
+  const std::wstring user = Mount(config, L"USER", L"user.cfg");
+
+  SUBCASE("when it opens") {
+    WriteBytes(user, "<broken");
+    const WhenModal reader([](TForm&) {});
+    CHECK_THROWS(config->BeginCache());
+    config->WriteString(L"A", L"saved");
+    CHECK(Has(config.Path, "ssaved"));
+  }
+  SUBCASE("when it closes") {
+    config->BeginCache();
+    config->WriteString(L"A", L"held up");
+    config->WriteString(L"USER\\A", L"saved");
+    const TFileStream held(config.Path, FileMode::Read);
+    FakeClock clock;
+    clock.OnSleep = [] { throw Exception(L"failed"); };
+    CHECK(Thrown([&] { config->EndCache(); }) == L"failed");
+    CHECK(Has(user, "ssaved"));
+  }
+}
+
+TEST_CASE("a file mounted inside a bracket takes part in the next one") {
+  const ConfigFile config;
+  config->BeginCache();
+  const std::wstring late = Mount(config, L"USER", L"late.cfg");
+  config->EndCache();
+  config->BeginCache();
+  config->WriteString(L"USER\\A", L"collected");
+  CHECK_FALSE(Has(late, "collected"));
+  config->ClearFiles();
+  CHECK(Has(late, "collected"));
+}
+
+TEST_CASE("CopyFrom loses nothing when its source cannot be read") {
+  const ConfigFile config("<T><A>sa</A></T>");
+  CHECK(Thrown([&] { config->CopyFrom(*CreateScoped<TKivConfigExe>(), L"T"); }) == kNoFile);
+  CHECK(config->ReadString(L"T\\A", {}) == L"a");
+}
+
+TEST_CASE("a root folder takes the place of the serving file's") {
+  const ConfigFile config;
+  for (const auto* root : {L"c:\\proj", L"c:\\proj\\"}) {
+    config->SetRootDirectoryForWriteFileName(root);
+    CHECK(config->MakeRelativeFileName(L"A", L"C:\\PROJ\\Bilder\\a.png") == L"Bilder\\a.png");
+    CHECK(config->MakeRelativeFileName(L"A", L"c:\\project\\a.png") == L"c:\\project\\a.png");
+    CHECK(config->MakeAbsoluteFileName(L"A", L"Bilder\\a.png") == L"c:\\proj\\Bilder\\a.png");
+  }
+}
+
+TEST_CASE("the user's folder follows the installation folder") {
+  const ConfigFile config;
+  CHECK(config->GetUserCfgDir() == GetMyDocumentsDir() + L"\\Brenvik");
+  UseLocalPath(config);
+  CHECK(config->GetUserDataDir() == config.Folder.Path());
+  const std::wstring_view cases[][2] = {
+      {L"D:\\Daten\\Kat\\", L"\\Daten\\Kat"}, {L"Kat", L"\\Kat"}, {L"", L""}, {L"\\\\srv\\share", L"\\srv\\share"}};
+  for (const auto& [install_dir, below] : cases) {
+    config->WriteString(L"INSTALL\\INSTDIR", install_dir);
+    CHECK(config->GetUserCfgDir() == Concat({config.Folder.Path(), below}));
+  }
+}
+
+TEST_CASE("the user file is made once, and then kept up with the catalogue") {
+  const ConfigFile config("<USER><Sprache>sDE</Sprache><Preis><Netto>bTrue</Netto></Preis></USER><VIEWER>sv</VIEWER>");
+  UseLocalPath(config);
+  CHECK_FALSE(config->CompareAndUpdateUserCfg(config.Path));
+  const std::wstring user = config->MakeUserCfg(config.Path);
+  CHECK(user == config.Folder / L"Brenvik\\OvrUser.cfg");
+  CHECK(config->IsNewUserCfg());
+  CHECK_FALSE(Has(user, "VIEWER"));
+  config->SetFileForKey(L"USER", user, true);
+  CHECK(ListOf(&IKivConfigNat::ReadAllSubKeys, *config, L"USER") == List{L"Sprache", L"Preis", L"Preis\\Netto"});
+
+  config->WriteString(L"USER\\Sprache", L"FR");
+  config->WriteString(L"USER\\Preis\\Own", L"x");
+  config->WriteBool(L"USER\\SNRFilter\\Filter1\\FilterAktiv", false);
+  config->MakeUserCfg(config.Path);
+  CHECK_FALSE(config->IsNewUserCfg());
+
+  WriteBytes(config.Path,
+             BvkFile("<INSTALL><USELOCALPATH>bTrue</USELOCALPATH></INSTALL><DATABASE><SNRFilter Count='2'/></DATABASE>"
+                     "<USER><Sprache>sEN</Sprache><Preis><Netto>bFalse</Netto></Preis><Neu><N>i1</N></Neu><SNRFilter>"
+                     "<Filter0><FilterHidden>bTrue</FilterHidden><FilterValue>lsv</FilterValue></Filter0>"
+                     "<Filter1><FilterAktiv>bTrue</FilterAktiv><FilterPreValues>lsp</FilterPreValues></Filter1>"
+                     "</SNRFilter></USER>"));
+  SUBCASE("UpdateUserCfg replaces what the catalogue prescribes") {
+    CHECK(config->UpdateUserCfg() == user);
+    CHECK_FALSE(config->ReadBool(L"USER\\Preis\\Netto", true));
+    CHECK_FALSE(config->KeyExists(L"USER\\Preis\\Own"));
+    CHECK_FALSE(config->KeyExists(L"USER\\Neu"));
+  }
+  SUBCASE("CompareAndUpdateUserCfg only adds") {
+    CHECK(config->CompareAndUpdateUserCfg(config.Path));
+    CHECK(config->ReadInteger(L"USER\\Neu\\N", 0) == 1);
+    CHECK(config->ReadBool(L"USER\\Preis\\Netto", false));
+    CHECK_FALSE(config->CompareAndUpdateUserCfg(config.Path));
+  }
+  CHECK(config->ReadString(L"USER\\Sprache", {}) == L"FR");
+  CHECK(config->ReadRawData(L"USER\\SNRFilter\\Filter0\\FilterValue").Value == L"sv");
+  CHECK(config->ReadRawData(L"USER\\SNRFilter\\Filter0\\FilterLookupValues") == RawData{true, ValueType::List});
+  CHECK(config->ReadRawData(L"USER\\SNRFilter\\Filter1\\FilterPreValues").Value == L"sp");
+  CHECK_FALSE(config->ReadBool(L"USER\\SNRFilter\\Filter1\\FilterAktiv", true));
+}
+
+}  // namespace
+}  // namespace bv::test

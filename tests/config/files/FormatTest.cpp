@@ -1,0 +1,184 @@
+#include "config/files/BVKValues.h"
+#include "config/files/FastBVKReader.h"
+#include "foundation/_4Arrays.h"
+#include "platform/core/Exception.h"
+#include "platform/core/Stream.h"
+#include "tests/support/Files.h"
+#include "tests/support/Mutator.h"
+#include "tests/support/Test.h"
+
+namespace bv::test {
+namespace {
+
+using namespace std::literals;
+
+const std::string kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+
+std::string Saved(const TBVKConnector& tree) {
+  TMemoryStream stream;
+  tree.SaveToStream(stream);
+  return std::string(stream.Bytes());
+}
+
+// The parser's message; empty when the bytes have been read.
+std::wstring Load(TBVKConnector& tree, std::string_view bytes) {
+  TMemoryStream stream(bytes);
+  TWideStringList messages{L"stale"};
+  const bool loaded = tree.LoadFromStream(stream, messages, L"a.cfg");
+  CHECK(messages.Count() == (loaded ? 0 : 1));
+  return loaded ? L"" : messages[0];
+}
+
+template <class String>
+String Repeated(const String& text, int count) {
+  String result;
+  while (count-- > 0) result += text;
+  return result;
+}
+
+TEST_CASE("each element starts a line, and none is written as an empty-element tag") {
+  TBVKConnector tree;
+  REQUIRE(Load(tree, "<Eigen z='1' a='2'>x<Leer/><A><B>y</B></A></Eigen>\n").empty());
+  CHECK(Saved(tree) ==
+        kDeclaration + "\r\n<Eigen z=\"1\" a=\"2\">x\r\n<Leer></Leer>\r\n<A>\r\n<B>y</B>\r\n</A>\r\n</Eigen>");
+  TMapStrToStr attributes;
+  tree.GetAttributes(L"", attributes);
+  CHECK(attributes.GetKey(0) == L"z");
+  CHECK(attributes.GetValueDef(L"a", {}) == L"2");
+
+  tree.DeleteElement(L"");
+  CHECK(Saved(tree) == kDeclaration + "\r\n<Eigen></Eigen>");
+}
+
+TEST_CASE("texts and attribute values are encoded alike and read back") {
+  const struct {
+    std::wstring_view Text;
+    std::string_view Bytes;
+    // What is read, where that is not Text.
+    std::wstring_view AsText, AsAttribute;
+  } cases[] = {
+      {L"\"&'< >", "&quot;&amp;&apos;&lt; &gt;"},
+      {L"&amp;apos; &#x0A;", "&amp;amp;apos; &amp;#x0A;"},
+      {L" ü\u20AC ", " \xC3\xBC\xE2\x82\xAC "},
+      {L"\U0001F600\uD55C", "\xF0\x9F\x98\x80\xED\x95\x9C"},
+      {L"a\tb", "a\tb"},
+      {L"a\r\nb", "a&#x0D;&#x0A;b"},
+      {L"a\nb", "a&#x0A;b", L"a\r\nb"},
+      {L"a\t\x01\0\nb"sv, "a   &#x0A;b", L"a   \r\nb", L"a   \nb"},
+      {L"\xDC00\xFFFF\xD800", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD", L"\uFFFD\uFFFD\uFFFD", L"\uFFFD\uFFFD\uFFFD"},
+  };
+  for (const auto& c : cases) {
+    TBVKConnector tree;
+    tree.SetElementText(L"ä", c.Text);
+    tree.SetAttribute(L"ä", L"ö", c.Text);
+    const std::string bytes(c.Bytes);
+    CHECK(Saved(tree) == kDeclaration + "\r\n<BRENVIK>\r\n<ä ö=\"" + bytes + "\">" + bytes + "</ä>\r\n</BRENVIK>");
+
+    // The line end before a child is no part of the text.
+    tree.SetElementText(L"ä\\Child", L"");
+    REQUIRE(Load(tree, Saved(tree)).empty());
+    CHECK(tree.GetElementText(L"ä", {}) == (c.AsText.empty() ? c.Text : c.AsText));
+    CHECK(tree.GetAttribute(L"ä", L"ö") == (c.AsAttribute.empty() ? c.Text : c.AsAttribute));
+  }
+}
+
+TEST_CASE("files written by hand or by older programs") {
+  const struct {
+    std::string_view Content;
+    std::wstring_view Text;
+  } cases[] = {
+      {"  ", L""},
+      {"\n\nsa\nb\n\n", L"sa\r\nb"},
+      {"sa<B/>\r\n  <B/>b", L"sab"},
+      {"sa<!-- it's \t -->b<![CDATA[c]]><?pi d?>e", L"sabe"},
+      {"s\xED\xA0\xBD\xED\xB8\x80", L"s\U0001F600"},
+  };
+  for (const auto& c : cases) {
+    TBVKConnector tree;
+    REQUIRE(Load(tree, "<R>" + std::string(c.Content) + "</R>").empty());
+    CHECK(tree.GetElementText(L"", {}) == c.Text);
+  }
+}
+
+TEST_CASE("a file that cannot be parsed leaves the tree alone and says where") {
+  TBVKConnector tree;
+  tree.SetElementText(L"A", L"kept");
+  CHECK(Load(tree, "<R>\n<B>x</C></R>") == L"mismatched tag (line 2, column 7) in a.cfg");
+  for (const char* bytes : {"", "<R>", "<R>&unknown;</R>", "<R>\xFC</R>"}) CHECK_FALSE(Load(tree, bytes).empty());
+  CHECK(tree.GetElementText(L"A", {}) == L"kept");
+}
+
+TEST_CASE("a document type adds nothing to the tree") {
+  const TempFolder folder;
+  WriteBytes(folder / L"secret", "secret");
+  const std::string path = WideToAnsi(folder / L"secret");
+  TBVKConnector tree;
+  REQUIRE(Load(tree, "<!DOCTYPE R SYSTEM '" + path + "' [<!ENTITY e SYSTEM '" + path +
+                         "'><!ATTLIST R a CDATA 'default'>]><R b='1'>s&e;&other;x</R>")
+              .empty());
+  CHECK(Saved(tree) == kDeclaration + "\r\n<R b=\"1\">sx</R>");
+  CHECK(
+      Load(tree, "<!DOCTYPE R [<!ENTITY a 'aa'><!ENTITY b '&a;&a;'>]><R c='&b;'/>").starts_with(L"entity definitions"));
+}
+
+TEST_CASE("reading and creating stop at the same depth") {
+  TBVKConnector tree;
+  const std::wstring deepest = Repeated(L"A\\"s, kMaxElementDepth);
+  tree.SetElementText(deepest, L"x");
+  CHECK_THROWS(tree.SetElementText(deepest + L"A", L"x"));
+  CHECK_THROWS(tree.SetChildNames(deepest, {L"A"}));
+  REQUIRE(Load(tree, Saved(tree)).empty());
+  CHECK(tree.GetElementText(deepest, {}) == L"x");
+  CHECK(Load(tree, Repeated("<A>"s, 500'000) + Repeated("</A>"s, 500'000)).starts_with(L"elements are nested"));
+}
+
+TEST_CASE("a name that XML does not allow is refused before anything changes") {
+  TBVKConnector tree;
+  tree.SetElementText(L"Old\\a-1.b:_\\\u65E5\u672C", L"x");
+  const std::string before = Saved(tree);
+  for (const std::wstring name : {L"1A", L"-", L"A B", L"A ", L"A<", L"A b='c'", L"\u20AC", L"ä\xD800", L"ä/><b"}) {
+    CAPTURE(name);
+    CHECK_THROWS(tree.SetElementText(L"New\\" + name, L"x"));
+    CHECK_THROWS(tree.SetAttribute(L"New", name, L"x"));
+    CHECK_THROWS(tree.SetChildNames(L"Old", {L"Fine", name}));
+  }
+  CHECK_THROWS(tree.SetAttribute(L"New", L"", L"x"));
+  CHECK(Saved(tree) == before);
+}
+
+TEST_CASE("among many siblings a path reaches the first of its name, whatever comes and goes") {
+  std::string bytes = "<R><Twin>first</Twin>";
+  for (int i = 0; i < 40; ++i) bytes += "<K" + std::to_string(i) + "/>";
+  TBVKConnector tree;
+  REQUIRE(Load(tree, bytes + "<Twin>second</Twin></R>").empty());
+  CHECK(tree.GetElementText(L"Twin", {}) == L"first");
+  tree.DeleteElement(L"Twin");
+  CHECK(tree.GetElementText(L"Twin", {}) == L"second");
+  tree.DeleteElement(L"K7");
+  CHECK_FALSE(tree.ElementExists(L"K7"));
+  CHECK(tree.SetElementText(L"K7", L"again"));
+  CHECK_FALSE(tree.SetElementText(L"K7", L"again"));
+  CHECK(tree.FindElement(L"")->Child(40).Text == L"again");
+}
+
+TEST_CASE("list values") {
+  CHECK(EncodeList({L"a|b", L"", L"#"}) == L"sa#007Cb|s|s#0023");
+  CHECK(DecodeList(L"xa#007cb||s#12|s#-123#00G0#|") == TWideStringList{L"a|b", L"", L"#12", L"#-123#00G0#"});
+  CHECK(DecodeValue(L"x1") == RawData{false, ValueType::String, L"1"});
+}
+
+TEST_CASE("a damaged file is refused, or is read and can be saved and read again") {
+  const std::string sample =
+      kDeclaration +
+      "\r\n<!DOCTYPE R [<!ENTITY e SYSTEM 'e'>]><R V=\"1.1\">\r\n<Ü a='x\ty' b=\"&lt;&#x0A;\">"
+      "s\xED\xA0\xBD\xED\xB8\x80&amp;&e;\r\n<!-- c --><L>lsa#007C|sb</L><![CDATA[d]]><L/></Ü>\r\n</R>";
+  FeedDamaged(sample, [](std::string_view bytes) {
+    TBVKConnector tree;
+    if (const std::wstring message = Load(tree, bytes); !message.empty()) throw Exception(message);
+    DecodeList(tree.GetElementText(L"Ü\\L", {}));
+    CHECK(Load(tree, Saved(tree)).empty());
+  });
+}
+
+}  // namespace
+}  // namespace bv::test
