@@ -51,8 +51,11 @@ class TCrypt : public TComponent {
   virtual void SetKey8(const CipherKey8& key, const CipherBlock& iv);
   virtual void SetKeyIVText(const CipherKey16& key, std::string_view iv_text);
   virtual void SetKey20IVText(const CipherKey20& key, std::string_view iv_text);
-  // Makes DefaultKey the 16-byte key and the vector, and leaves the 20-byte key.
+  // Switches to the 16-byte key, and takes it and the vector from DefaultKey.
   void LoadDefaultKey();
+  // Hands the cipher the key in use and, through SetIV, the stored vector. Every operation begins with this.
+  virtual void ApplyKey();
+  virtual void SetIV(const CipherBlock& iv) { Cipher.IV = iv; }
 
   // The whole source becomes the content of `dest`. All decrypting throws ECipherError for cipher text that is not
   // whole blocks or has an impossible pad count.
@@ -73,11 +76,6 @@ class TCrypt : public TComponent {
   static bool HexTextToBytes(std::string_view text, std::span<std::uint8_t> buffer);
 
   KeyAndVector DefaultKey;
-
- protected:
-  // Hand the cipher the key in use with the stored vector, and a vector alone.
-  virtual void ApplyKey();
-  virtual void SetIV(const CipherBlock& iv) { Cipher.IV = iv; }
 
  private:
   enum class KeySlot { Of16, Of20, Of8 };

@@ -20,10 +20,10 @@ struct Tree : TempFolder {
   void Hide(std::wstring_view name) const { SetFileAttributesW((*this / name).c_str(), FILE_ATTRIBUTE_HIDDEN); }
 };
 
-// Wine makes no junctions, but shows a Unix link to a folder as one.
+// Wine makes no junctions, but shows a Unix link to a folder as one. It cannot remove such a link.
 void LinkFolder(const std::wstring& link, const std::wstring& target) {
-  const auto unix_name = FindExport<char*(__cdecl*)(const wchar_t*)>(GetModuleHandleW(L"kernel32.dll"),
-                                                                    "wine_get_unix_file_name");
+  const auto unix_name =
+      FindExport<char*(__cdecl*)(const wchar_t*)>(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name");
   REQUIRE(static_cast<bool>(unix_name));
   const Process ln(L"Z:\\bin\\ln", Concat({L"-s \"", AnsiToWide(unix_name(target.c_str())), L"\" \"",
                                            AnsiToWide(unix_name(link.c_str())), L"\""}));
