@@ -44,9 +44,8 @@ bool TButton::HandleDialogKey(WORD key, TShiftState shift) {
 }
 
 void TButton::ActiveControlChanged(TControl* active) {
-  if (!AssignIfChanged(takes_enter_, dynamic_cast<TButton*>(active) ? active == this : default_)) return;
-  UpdateWindowStyle();
-  Invalidate();
+  const bool takes_enter = dynamic_cast<TButton*>(active) ? active == this : default_;
+  if (AssignIfChanged(takes_enter_, takes_enter)) UpdateWindowStyle();
 }
 
 }  // namespace bv

@@ -5,8 +5,6 @@
 
 #include <algorithm>
 
-#include "platform/widgets/AutoSize.h"
-
 namespace bv {
 namespace {
 
@@ -55,9 +53,7 @@ void TCheckableButton::WindowCreated() {
   if (checked_) Send(BM_SETCHECK, BST_CHECKED);
 }
 
-SIZE TCheckableButton::FitSize(SIZE size) const {
-  return auto_size_ ? AutoSized(PreferredSize(), size, Align()) : size;
-}
+SIZE TCheckableButton::FitSize(SIZE size) const { return auto_size_ ? PreferredSize() : size; }
 
 bool TCheckableButton::PaintsItself() const {
   if (TButtonControl::PaintsItself()) return true;

@@ -1,7 +1,6 @@
 #include "platform/widgets/Image.h"
 
 #include "platform/graphics/Bitmap.h"
-#include "platform/widgets/AutoSize.h"
 
 namespace bv {
 namespace {
@@ -21,9 +20,7 @@ void TImage::SetAutoSize(bool auto_size) {
   if (AssignIfChanged(auto_size_, auto_size)) AdjustSize();
 }
 
-SIZE TImage::FitSize(SIZE size) const {
-  return auto_size_ && !picture_.Empty() ? AutoSized(picture_.Size(), size, Align()) : size;
-}
+SIZE TImage::FitSize(SIZE size) const { return auto_size_ && !picture_.Empty() ? picture_.Size() : size; }
 
 void TImage::Paint(TCanvas& canvas) {
   if (picture_.Empty()) return;

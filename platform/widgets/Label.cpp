@@ -1,7 +1,5 @@
 #include "platform/widgets/Label.h"
 
-#include "platform/widgets/AutoSize.h"
-
 namespace bv {
 namespace {
 
@@ -19,7 +17,6 @@ void TLabel::SetWordWrap(bool word_wrap) {
   if (!AssignIfChanged(word_wrap_, word_wrap)) return;
   UpdateWindowStyle();
   AdjustSize();
-  Invalidate();
 }
 
 void TLabel::CreateParams(WindowParams& params) const {
@@ -32,19 +29,9 @@ void TLabel::CreateParams(WindowParams& params) const {
 SIZE TLabel::FitSize(SIZE size) const {
   if (!auto_size_) return size;
   const std::wstring caption = Caption();
-  // An empty label keeps the height of a line.
-  const SIZE text = MeasuringCanvas(Font()).MeasureString(caption.empty() ? L" " : caption, size.cx, TextFlags());
-  return AutoSized(text, size, Align());
-}
-
-void TLabel::Paint(TCanvas& canvas) {
-  if (!Enabled()) canvas.SetTextColor(clGrayText);
-  canvas.DrawString(Caption(), ClientRect(), TextFlags());
-}
-
-// Those with which the static control draws.
-UINT TLabel::TextFlags() const {
-  return DT_NOPREFIX | DT_EXPANDTABS | (word_wrap_ ? DT_WORDBREAK | DT_EDITCONTROL : 0);
+  // The flags are those with which the static control draws. An empty label keeps the height of a line.
+  const UINT flags = DT_NOPREFIX | DT_EXPANDTABS | (word_wrap_ ? DT_WORDBREAK | DT_EDITCONTROL : 0);
+  return MeasuringCanvas(Font()).MeasureString(caption.empty() ? L" " : caption, size.cx, flags);
 }
 
 }  // namespace bv

@@ -19,12 +19,8 @@ class TLabel : public TControl {
  protected:
   void CreateParams(WindowParams& params) const override;
   SIZE FitSize(SIZE size) const override;
-  bool PaintsItself() const override { return Transparent(); }
-  void Paint(TCanvas& canvas) override;
 
  private:
-  UINT TextFlags() const;
-
   bool auto_size_ = true;
   bool word_wrap_ = false;
 };

@@ -57,9 +57,7 @@ void TPanel::SetBorderWidth(int width) {
 }
 
 void TPanel::SetBorderStyle(TBorderStyle style) {
-  if (!AssignIfChanged(border_style_, style)) return;
-  UpdateWindowStyle();
-  FrameChanged();
+  if (AssignIfChanged(border_style_, style)) UpdateWindowStyle();
 }
 
 void TPanel::SetBumpSides(Sides sides) {

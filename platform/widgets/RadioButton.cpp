@@ -3,11 +3,6 @@
 #include <algorithm>
 
 namespace bv {
-namespace {
-
-bool IsArrow(WORD key) { return key >= VK_LEFT && key <= VK_DOWN; }
-
-}  // namespace
 
 bool TRadioButton::TabStop() const {
   const std::vector<TRadioButton*> group = Reachable();
@@ -33,10 +28,10 @@ void TRadioButton::CreateParams(WindowParams& params) const {
   params.Style |= BS_RADIOBUTTON;
 }
 
-bool TRadioButton::WantsKey(WORD key) const { return IsArrow(key) || TCheckableButton::WantsKey(key); }
+bool TRadioButton::WantsKey(WORD key) const { return IsArrowKey(key) || TCheckableButton::WantsKey(key); }
 
 void TRadioButton::KeyDown(WORD& key, TShiftState shift) {
-  if (!IsArrow(key)) return TCheckableButton::KeyDown(key, shift);
+  if (!IsArrowKey(key)) return TCheckableButton::KeyDown(key, shift);
 
   std::vector<TRadioButton*> group = Reachable();
   if (const WORD arrow = std::exchange(key, 0); arrow == VK_LEFT || arrow == VK_UP) std::ranges::reverse(group);

@@ -69,7 +69,7 @@ TControl* TControl::FindNextControl(const TControl* start, bool forward, bool ch
   if (!forward) std::ranges::reverse(list);
   if (const auto at = std::ranges::find(list, start); at != list.end()) std::ranges::rotate(list, at + 1);
   const auto next = std::ranges::find_if(
-      list, [=](const TControl* control) { return control->CanFocus() && (control->tab_stop_ || !check_tab_stop); });
+      list, [=](const TControl* control) { return control->CanFocus() && (control->TabStop() || !check_tab_stop); });
   return next == list.end() ? nullptr : *next;
 }
 
@@ -210,6 +210,8 @@ bool TControl::RouteKey(const Message& message) {
       if (TControl* target = form->FindMnemonic(letter)) {
         // Now, because the target may run a message loop.
         DropPendingCharacter(ExistingHandle(), message);
+        // Unless Windows has seen a key in between, releasing Alt opens the window's menu.
+        if (alt) DefWindowProcW(ExistingHandle(), message.Id, message.WParam, message.LParam);
         target->MnemonicPressed(letter);
         return true;
       }

@@ -58,7 +58,10 @@ void MessageWatcher::Inspect(MSG& message) {
   const auto key = static_cast<WORD>(message.wParam);
   if (message.message != WM_KEYDOWN || !IsDialogKey(key)) return;
   TForm* form = FormAroundForeignWindow(message.hwnd);
-  if (form && !ForeignWindowWants(message) && form->CMDialogKey(key, KeyboardShiftState())) message.message = WM_NULL;
+  if (!form || ForeignWindowWants(message)) return;
+  // A key that has moved the focus must not also be typed into the window that had it.
+  const HWND focus = GetFocus();
+  if (form->CMDialogKey(key, KeyboardShiftState()) || GetFocus() != focus) message.message = WM_NULL;
 }
 
 void MessageWatcher::Idle() {

@@ -20,8 +20,6 @@ namespace {
 
 constexpr std::wstring_view kDebugPrefix = L"DEBUG - ";
 constexpr std::wstring_view kFailLogName = L"ZALFail.log";
-// Windows keeps the low bits of a system command for itself.
-constexpr WPARAM kSystemCommandMask = 0xFFF0;
 
 struct FormsState {
   // Oldest first. A form may be freed while it is shown.
@@ -124,7 +122,7 @@ LRESULT TBVForm::WndProc(const Message& message) {
 
 LRESULT TBVForm::WMSysCommand(const Message& message) {
   if (!IsModal() || !BorderIcons().Has(biMinimize)) return TForm::WndProc(message);
-  switch (message.WParam & kSystemCommandMask) {
+  switch (GET_SC_WPARAM(message.WParam)) {
     case SC_MINIMIZE:
       SendCommandToApplication(SC_MINIMIZE);
       MinimizedWhileModal = true;
@@ -165,9 +163,10 @@ bool CorrectModalFocus() {
   if (!top) return false;
 
   bool corrected = false;
-  for (HWND window = GetForegroundWindow(); window; window = GetParent(window)) {
+  // Beyond the top modal form the chain leads to the windows that it has interrupted, which are in nobody's way.
+  for (HWND window = GetForegroundWindow(); window && Window::ControlOf(window) != top; window = GetParent(window)) {
     const auto* form = dynamic_cast<const TBVForm*>(Window::ControlOf(window));
-    if (!form || form == top || (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_APPWINDOW)) continue;
+    if (!form || (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_APPWINDOW)) continue;
     if (form->IgnoreFocusCorrection()) continue;
     SafeSetFocus(top);
     DebugTrace(L"Korrigiere Focus");

@@ -66,11 +66,7 @@ void SafeSetFocus(TForm* form) {
 }
 
 bool HasFocusInside(TControl& control) {
-  if (!control.HandleAllocated()) return false;
-  for (HWND window = GetFocus(); window; window = GetParent(window)) {
-    if (window == control.Handle()) return true;
-  }
-  return false;
+  return control.Focused() || (control.HandleAllocated() && IsChild(control.Handle(), GetFocus()));
 }
 
 void SortTabOrderByPosition(TControl& parent) {
