@@ -1,6 +1,9 @@
 #include "ui/Layer.h"
 
 #include "foundation/Layer.h"
+#include "ui/forms/BVForms.h"
+#include "ui/forms/BVHackApplication.h"
+#include "ui/forms/_4forms.h"
 #include "ui/tasks/StartProcThread.h"
 #include "ui/theming/BImageModule.h"
 #include "ui/theming/BVHooking.h"
@@ -12,11 +15,9 @@ namespace {
 
 // In the order of their start.
 constexpr Module kModules[] = {
-    {StartHooking, EndHooking},
-    {StartTheming, EndTheming},
-    {StartImageModule, EndImageModule},
-    {StartTranslation, EndTranslation},
-    {nullptr, EndProgramStarter},
+    {StartHooking, EndHooking},         {StartTheming, EndTheming},   {StartImageModule, EndImageModule},
+    {StartFormHelpers, EndFormHelpers}, {StartBVForms, EndBVForms},   {StartMouseIdle, EndMouseIdle},
+    {StartTranslation, EndTranslation}, {nullptr, EndProgramStarter},
 };
 
 }  // namespace
