@@ -1,0 +1,199 @@
+#include "ui/forms/BVDllPanel.h"
+
+#include "platform/widgets/Button.h"
+#include "platform/windowing/Application.h"
+#include "platform/windowing/Hints.h"
+#include "tests/support/Files.h"
+#include "tests/support/Leaks.h"
+#include "tests/support/Test.h"
+#include "tests/support/Windows.h"
+
+namespace bv {
+namespace {
+
+using namespace test;
+
+class THostingForm : public TBVFormWithDLLSupport {
+  bool SkipFormResource() const override { return true; }
+};
+
+// A button, a panel that hosts three fields of another library, and another button.
+struct Hosting {
+  Hosting() {
+    panel.SetTop(30);
+    after.SetTop(80);
+    for (TButton* button : {&before, &after}) {
+      button->OnClick = [this](TComponent& sender) { clicks += sender.Name() + ";"; };
+    }
+    const auto create = FindExport<HWND (*)(HWND)>(library.Get(), "CreateHostedWindow");
+    REQUIRE((create != nullptr));
+    hosted = create(panel.Handle());
+    ShowAndWait(*form);
+  }
+
+  HWND Field(int number) const { return GetDlgItem(hosted, number); }
+  LRESULT Tell(UINT message, WPARAM wparam = 0, LPARAM lparam = 0) {
+    return SendMessageW(panel.Handle(), message, wparam, lparam);
+  }
+
+  // The name of the focused control, or the number of the focused field.
+  std::string Focus() const {
+    if (const TControl* control = Window::ControlOf(GetFocus())) return control->Name();
+    return std::to_string(GetDlgCtrlID(GetFocus()));
+  }
+
+  // Where the focus is after each of so many presses of Tab.
+  std::string Tabs(int count, TShiftState shift = {}) const {
+    std::string stops;
+    for (int press = 0; press < count; ++press) {
+      PressKey(VK_TAB, shift);
+      stops += Focus() + " ";
+    }
+    return stops;
+  }
+
+  UniqueModule library{LoadLibraryW(BesideProgram(L"HostedWindow.dll").c_str())};
+  std::string clicks;
+  ScopedComponent<THostingForm> form = CreateScoped<THostingForm>();
+  TButton& before = CreateChild<TButton>(*form, *form, "before");
+  TDLLPanel& panel = CreateChild<TDLLPanel>(*form, *form, "panel");
+  TButton& after = CreateChild<TButton>(*form, *form, "after");
+  HWND hosted = nullptr;
+};
+
+TEST_CASE_FIXTURE(Hosting, "Tab leads into, through and out of a hosted window") {
+  CHECK(Tabs(5) == "1 2 3 after before ");
+  CHECK(Tabs(5, {ShiftKey::Shift}) == "after 3 2 1 before ");
+  for (const int number : {1, 2, 3}) CHECK(GetWindowTextLengthW(Field(number)) == 0);
+
+  // An answer that is no visible tab stop is the end of the hosted controls.
+  ShowWindow(Field(3), SW_HIDE);
+  CHECK(Tabs(3) == "1 2 after ");
+}
+
+TEST_CASE_FIXTURE(Hosting, "Tab goes round in a hosted window that is the only stop") {
+  before.SetVisible(false);
+  after.SetVisible(false);
+  ::SetFocus(Field(2));
+  CHECK(Tabs(2) == "3 1 ");
+  CHECK(Tabs(1, {ShiftKey::Shift}) == "3 ");
+}
+
+TEST_CASE_FIXTURE(Hosting, "a panel that hosts nothing is an ordinary tab stop") {
+  DestroyWindow(hosted);
+  CHECK(Tabs(2) == "panel after ");
+}
+
+TEST_CASE_FIXTURE(Hosting, "in a hosted window the arrows and Enter are its own, and Esc is the form's") {
+  before.Cancel = true;
+  after.SetDefault(true);
+  REQUIRE(Tabs(1) == "1 ");
+  PressKey(VK_DOWN);
+  PressKey(VK_TAB, {ShiftKey::Ctrl});
+  CHECK(Focus() == "1");
+
+  // The hosted window hands Enter back to the panel: one click, not two.
+  PressKey(VK_RETURN);
+  PressKey(VK_ESCAPE);
+  CHECK(clicks == "after;before;");
+}
+
+TEST_CASE_FIXTURE(Hosting, "activating the form again puts the focus back where it was") {
+  std::string expected = "2";
+  REQUIRE(Tabs(2) == "1 2 ");
+  SUBCASE("after Tab") {}
+  SUBCASE("after a click on a hosted control") {
+    ClickAt(panel, {130, 10});
+    expected = "3";
+  }
+  SUBCASE("after a click on one of the form's") {
+    ClickOn(after);
+    expected = "after";
+  }
+
+  const auto other = CreateScoped<TBVForm>();
+  ShowAndWait(*other);
+  CHECK(GetActiveWindow() == other->Handle());
+  SetActiveWindow(form->Handle());
+  CHECK(Focus() == expected);
+}
+
+TEST_CASE_FIXTURE(Hosting, "the panel names the form's controls without wrapping around") {
+  const auto ask = [&](WPARAM which) { return reinterpret_cast<HWND>(Tell(0x4EB, which)); };
+  CHECK(ask(0) == before.Handle());
+  CHECK(ask(1) == after.Handle());
+  CHECK(ask(2) == panel.Handle());
+
+  after.SetFocus();
+  CHECK(ask(3) == panel.Handle());
+  CHECK(ask(77) == panel.Handle());
+  CHECK(ask(2) == nullptr);
+  CHECK(form->ActiveControl() == nullptr);
+
+  const auto unowned = CreateScoped<TDLLPanel>();
+  unowned->SetParent(form.Get());
+  CHECK(unowned->Perform(0x4EB, 0) == 0);
+}
+
+TEST_CASE_FIXTURE(Hosting, "the panel clicks the first default button that is visible, enabled and not focused") {
+  before.SetDefault(true);
+  after.SetDefault(true);
+  Tell(0x4EE);
+  panel.SetFocus();
+  Tell(0x4EE);
+  before.SetEnabled(false);
+  after.SetVisible(false);
+  Tell(0x4EE);
+  CHECK(clicks == "after;before;");
+}
+
+TEST_CASE_FIXTURE(Hosting, "the panel passes on events and takes the size it is told") {
+  std::pair<WPARAM, LPARAM> event;
+  panel.OnDllMessage = [&](TComponent&, WPARAM wparam, LPARAM lparam) { event = {wparam, lparam}; };
+  CHECK(Tell(0x4EA, 7, -9) == 0);
+  CHECK(event == std::pair<WPARAM, LPARAM>{7, -9});
+
+  Tell(0x4ED, 0, MAKELPARAM(400, 300));
+  CHECK(panel.Bounds() == RECT{0, 0, 400, 300});
+}
+
+TEST_CASE_FIXTURE(Hosting, "mouse activity in a hosted window updates the mouse notices and the hint") {
+  std::string values;
+  panel.OnDllMouseIdle = [&](TComponent&, bool& value) { values += value ? '1' : '0'; };
+  // No messages are dispatched, so the controls learn of the mouse from the idle step alone.
+  const auto rest_on = [&](TControl& control, WPARAM wparam = 0) {
+    const POINT at = control.ClientToScreen({5, 5});
+    SetCursorPos(at.x, at.y);
+    Tell(0x4EC, wparam);
+  };
+  form->Hint = L"kurz|lang";
+  rest_on(before, 5);
+  CHECK(before.MouseInside());
+  CHECK(Application().Hints().Hint == L"lang");
+
+  rest_on(after);
+  CHECK_FALSE(before.MouseInside());
+  CHECK(after.MouseInside());
+  CHECK(values == "10");
+
+  after.Free();
+  SetCapture(panel.Handle());
+  rest_on(before);
+  CHECK_FALSE(before.MouseInside());
+  ReleaseCapture();
+
+  rest_on(*form);
+  SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
+  Tell(0x4EC);
+  CHECK(Application().Hints().Hint == L"");
+}
+
+TEST_CASE("a hosting form leaves nothing behind") {
+  CheckNoLeaks([] {
+    const auto form = CreateScoped<THostingForm>();
+    CreateChild<TDLLPanel>(*form, *form).Handle();
+  });
+}
+
+}  // namespace
+}  // namespace bv

@@ -1,0 +1,46 @@
+// Another library, in plain Win32, whose window can be hosted in a TDLLPanel. It shares no code with ours.
+#include <windows.h>
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"HostedWindow";
+constexpr UINT kNextControl = 0x4EB;
+constexpr UINT kEnter = 0x4EE;
+// The ids of its fields, which are of the same class. Their text tells whether anything was typed into them.
+constexpr int kFirst = 1;
+constexpr int kLast = 3;
+
+HINSTANCE instance;
+
+LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == kNextControl) {
+    const int focused = IsChild(window, GetFocus()) ? GetDlgCtrlID(GetFocus()) : 0;
+    const int ids[] = {kFirst, kLast, focused + 1, focused - 1};
+    return reinterpret_cast<LRESULT>(GetDlgItem(window, ids[wparam]));
+  }
+  // It has no default button of its own.
+  if (message == kEnter) return SendMessageW(GetParent(window), kEnter, 0, 0);
+  if (message == WM_LBUTTONDOWN) SetFocus(window);
+  if (message == WM_CHAR) SetWindowTextW(window, L"typed");
+  return DefWindowProcW(window, message, wparam, lparam);
+}
+
+}  // namespace
+
+extern "C" __declspec(dllexport) HWND CreateHostedWindow(HWND panel) {
+  constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
+  const HWND window = CreateWindowW(kClassName, L"", kChild, 0, 0, 180, 40, panel, nullptr, instance, nullptr);
+  for (INT_PTR id = kFirst; id <= kLast; ++id) {
+    CreateWindowW(kClassName, L"", kChild | WS_TABSTOP | WS_BORDER, 60 * (id - kFirst), 0, 55, 20, window,
+                  reinterpret_cast<HMENU>(id), instance, nullptr);
+  }
+  return window;
+}
+
+extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, void*) {
+  instance = module;
+  const WNDCLASSW window_class{.lpfnWndProc = Procedure, .hInstance = module, .lpszClassName = kClassName};
+  if (reason == DLL_PROCESS_ATTACH) RegisterClassW(&window_class);
+  if (reason == DLL_PROCESS_DETACH) UnregisterClassW(kClassName, module);
+  return TRUE;
+}
