@@ -44,12 +44,12 @@ TProgressBar::TProgressBar() : TControl({ControlTrait::Passive}, kProgressBarSiz
 void TProgressBar::SetRange(int min, int max) {
   min_ = min;
   max_ = std::max(min, max);
-  SetPosition(position_);
+  position_ = std::clamp(position_, min_, max_);
+  SendValues();
 }
 
 void TProgressBar::SetPosition(int position) {
-  position_ = std::clamp(position, min_, max_);
-  SendValues();
+  if (AssignIfChanged(position_, std::clamp(position, min_, max_))) SendValues();
 }
 
 void TProgressBar::SetState(ProgressState state) {
@@ -187,9 +187,10 @@ void TProgressBar::DrawFill(TCanvas& canvas, const RECT& fill) const {
     if (state_ == ProgressState::Normal && DrawStyledPart(canvas, StyledPart::ProgressFill, {}, fill)) return;
     const HTHEME theme = HasStyledPart(StyledPart::ProgressTrack) ? nullptr : GetWindowTheme(ExistingHandle());
     if (theme) {
-      // The styles of Windows XP have no fill, only chunks.
-      const int part = IsThemePartDefined(theme, PP_FILL, 0) ? PP_FILL : PP_CHUNK;
-      DrawThemeBackground(theme, canvas.Handle(), part, StateNumber(state_), &fill, nullptr);
+      // A fill brings its own piece of the track's border. The styles of Windows XP have none, only chunks.
+      const bool has_fill = IsThemePartDefined(theme, PP_FILL, 0);
+      const RECT rect = has_fill ? Shrunk(fill, -1, -1) : fill;
+      DrawThemeBackground(theme, canvas.Handle(), has_fill ? PP_FILL : PP_CHUNK, StateNumber(state_), &rect, nullptr);
       return;
     }
   }

@@ -1,5 +1,6 @@
 // The basic widgets and the two progress displays.
 #include "platform/graphics/Icon.h"
+#include "platform/styles/VisualStyle.h"
 #include "platform/widgets/Bevel.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/CheckBox.h"
@@ -8,6 +9,7 @@
 #include "platform/widgets/Memo.h"
 #include "platform/widgets/RadioButton.h"
 #include "tests/gallery/Gallery.h"
+#include "tests/support/Files.h"
 #include "ui/forms/BVProgress.h"
 
 namespace bv::gallery {
@@ -103,6 +105,17 @@ void AddProgressDisplays(TForm& form) {
 }
 
 TEST_CASE("buttons") { Save(*SceneForm(L"Schaltflächen", {270, 142}, AddButtons), L"buttons"); }
+
+TEST_CASE("widgets in an applied style") {
+  const VisualStyle style(test::SystemStyleFile(), ScreenPixelsPerInch());
+  ApplyStyle(&style);
+  const ScopeExit remove_style([] { ApplyStyle(nullptr); });
+  const auto build = [](TForm& form) {
+    AddButtons(form);
+    Add<TProgressBar>(form, {10, 142}).SetPosition(60);
+  };
+  Save(*SceneForm(L"Eigener Stil", {270, 170}, build), L"styled-widgets");
+}
 
 TEST_CASE("panels and labels") { Save(*SceneForm(L"Flächen und Texte", {400, 275}, AddPanels), L"panels"); }
 

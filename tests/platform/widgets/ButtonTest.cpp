@@ -1,9 +1,13 @@
 #include "platform/widgets/Button.h"
 
+#include <uxtheme.h>
+
+#include "platform/styles/VisualStyle.h"
 #include "platform/widgets/CheckBox.h"
 #include "platform/widgets/Memo.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/RadioButton.h"
+#include "tests/support/Files.h"
 #include "tests/support/Test.h"
 #include "tests/support/Windows.h"
 
@@ -157,6 +161,51 @@ TEST_CASE_FIXTURE(ButtonForm,
   ClickOn(a);
   CHECK(log == L"a;");
   CHECK_FALSE(b.Checked());
+}
+
+// Whether the window shows the applied style's picture at this moment, judged by a row of pixels at its left edge.
+bool ShowsStyle(TControl& button, StyledPart part, StyledLook look) {
+  const SIZE size = part == StyledPart::PushButton ? RectSize(button.Bounds()) : *StyledPartSize(part);
+  TBitmap expected(size);
+  {
+    BitmapCanvas canvas(expected);
+    canvas.Fill(RectAt({}, size), button.Color());
+    DrawStyledPart(canvas, part, look, RectAt({}, size));
+  }
+  const WindowDC shown(button.Handle());
+  for (int x = 0; x < 10; ++x) {
+    if (RgbColor(GetPixel(shown.Get(), x, button.Height() / 2)) != expected.Pixel({x, size.cy / 2})) return false;
+  }
+  return true;
+}
+
+TEST_CASE_FIXTURE(ButtonForm, "buttons paint themselves from the applied style, and Windows never paints over that") {
+  const VisualStyle style(SystemStyleFile(), kDesignPixelsPerInch);
+  Add<TButton>(L"focused");
+  const std::pair<TControl*, StyledPart> buttons[] = {{&Add<TButton>(L""), StyledPart::PushButton},
+                                                      {&Add<TCheckBox>(L""), StyledPart::CheckBox},
+                                                      {&Add<TRadioButton>(L""), StyledPart::RadioButton}};
+  ShowAndWait(*form);
+  MoveMouse(*form, {200, 100});
+  for (const auto& [button, part] : buttons) {
+    CAPTURE(part);
+    // Windows' own look is that very style; the classic one can be told from it.
+    SetWindowTheme(button->Handle(), L"", L"");
+    ApplyStyle(&style);
+    const ScopeExit remove_style([] { ApplyStyle(nullptr); });
+    button->Repaint();
+    CHECK(ShowsStyle(*button, part, {}));
+
+    SendMessageW(button->Handle(), BM_SETSTATE, TRUE, 0);
+    CHECK(ShowsStyle(*button, part, {}));
+    Pump();
+    CHECK(ShowsStyle(*button, part, {StyledState::Pressed}));
+
+    button->Click();
+    button->SetEnabled(false);
+    Pump();
+    CHECK(ShowsStyle(*button, part, {StyledState::Disabled, part != StyledPart::PushButton}));
+  }
 }
 
 TEST_CASE_FIXTURE(ButtonForm, "a memo takes Enter only while it can be edited, and never Tab or Esc") {
