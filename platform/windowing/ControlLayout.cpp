@@ -82,7 +82,9 @@ POINT TControl::ScreenToClient(POINT point) {
 }
 
 void TControl::SetAlign(TAlign align) {
-  if (AssignIfChanged(align_, align) && parent_) parent_->Realign();
+  if (!AssignIfChanged(align_, align) || !parent_) return;
+  parent_->Realign();
+  Invalidate();
 }
 
 void TControl::Realign() {

@@ -193,8 +193,8 @@ TBVControlButton& TBVButtonPanel::CreateButton(TBVButtonType type) {
   TBVControlButton& button = *owned;
   button.SetButtonType(type);
   button.SetName(info.Name);
-  button.ScaleBy(pixels_per_inch_, kDesignPixelsPerInch);
   button.SetParent(inner_panel_.Get());
+  button.ScaleBy(pixels_per_inch_, kDesignPixelsPerInch);
   button.SetDefault(info.Key == Role::Default);
   button.Cancel = info.Key == Role::Cancel;
   button.OnClick = click_events_[type];
