@@ -19,7 +19,7 @@ TEST_CASE("title bars") {
       return title;
     };
     TPicture glyph;
-    GetNamedPicture("ImgInfo_32", glyph);
+    GetNamedPicture("ImgInfo", glyph);
 
     add(tsShade, L"Verlauf von links nach rechts");
     add(tsShade, L"Verlauf von oben nach unten", L"Mit einem Untertitel").SetDirection(false);

@@ -14,6 +14,7 @@ struct Fixture {
     Form->SetClientSize({512, 100});
     Title.SetBounds(0, 0, 512, 50);
     Title.SetTitleStyle(tsFlat);
+    Title.Font().SetName(L"Segoe UI");
     Title.Font().SetColor(clRed);
     ShowAndWait(*Form);
   }

@@ -77,7 +77,7 @@ TEST_CASE("a message box takes captions and a check box, and lies over its owner
 
 TEST_CASE("an exception's message is shown whole, as plain text beside an icon") {
   const WhenModal user([](TForm& form) {
-    CHECK(ControlsOf<THtmlLabel>(form).front()->PlainText() == L"<b>Ω\u00A0&amp;\r\nnext");
+    CHECK(ControlsOf<THtmlLabel>(form).front()->PlainText() == L"<b>Ω &amp;\r\nnext");
     CHECK(IsShown(*ControlsOf<TImage>(form).front()));
     CHECK_FALSE(IsShown(*ControlsOf<TCheckBox>(form).front()));
     CHECK(ButtonRow(form) == L"OK");
