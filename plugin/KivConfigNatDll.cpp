@@ -1,0 +1,239 @@
+#include "plugin/KivConfigNatDll.h"
+
+#include "config/store/ConfigText.h"
+#include "foundation/NullBasedString.h"
+#include "foundation/_4string.h"
+#include "platform/core/Exception.h"
+#include "plugin/CallHost.h"
+
+namespace bv {
+
+enum class TKivConfigNatDll::Command {
+  ReadBool = 5,
+  WriteBool = 6,
+  ReadInteger = 9,
+  WriteInteger = 10,
+  GetFileForKey = 15,
+  EndCache = 16,
+  BeginCache = 17,
+  GetKorrinIstRunning = 18,
+  GetMainConfigFile = 19,
+  KeyExists = 22,
+  DeleteKey = 25,
+  IsReadOnly = 26,
+  HasFiles = 27,
+  ReadVersion = 28,
+  Refresh = 29,
+  GetCurrentChangeId = 30,
+  ReadString = 101,
+  WriteString = 102,
+  ReadSubKeys = 111,
+  WriteSubKeys = 112,
+  ReadStringList = 113,
+  WriteStringList = 114,
+  ReadAttribute = 120,
+  WriteAttribute = 121,
+  ReadRawData = 125,
+  WriteRawData = 126,
+  ReadAttributeList = 127,
+  HasAttributeOnPath = 128,
+  DisableFileForKey = 130,
+  DeleteAttribute = 131,
+};
+
+namespace {
+
+// A text on its way to the host: UTF-8, and known to fit a buffer. As a temporary it outlives the command.
+class Argument {
+ public:
+  explicit Argument(std::wstring_view text) : bytes_(WideToUtf8(text)) {
+    constexpr std::size_t kCapacity = TKivConfigNatDll::kBufferSize;
+    if (bytes_.size() < kCapacity) return;
+    throw Exception(
+        WideFormatStr(L"Der Text (%d Bytes) passt nicht in den Puffer (%d Bytes)", {bytes_.size() + 1, kCapacity}));
+  }
+
+  operator char*() { return bytes_.data(); }  // NOLINT(google-explicit-constructor): stands in for the pointer
+
+  // Copies the text into a buffer and returns that.
+  char* In(std::span<char, TKivConfigNatDll::kBufferSize> buffer) const {
+    AnsiStrToBuf(buffer.data(), bytes_);
+    return buffer.data();
+  }
+
+ private:
+  std::string bytes_;
+};
+
+const char* BoolText(bool value) { return value ? "1" : "0"; }
+
+std::string_view TextIn(std::span<const char> buffer) { return TextWithin(buffer.data(), buffer.size()); }
+
+}  // namespace
+
+// The buffers are not cleared, so that only the pages in use take memory.
+TKivConfigNatDll::TKivConfigNatDll()
+    : TKivConfigStore(L"Plugin"),
+      ResultBuffer(std::make_unique_for_overwrite<Buffer>()),
+      ValueBuffer(std::make_unique_for_overwrite<Buffer>()) {}
+
+// Commands
+
+int TKivConfigNatDll::CallHostConfig(Command code, const char* key, const char* value, char* buffer) {
+  if (!HostCallback) throw EInvalidOperation(L"The configuration is not connected to the host");
+  return CallHost(HostCallback, static_cast<int>(code), key, value, buffer);
+}
+
+int TKivConfigNatDll::Ask(Command code, const char* key, const char* value) {
+  ResultBuffer->front() = '\0';
+  return CallHostConfig(code, key, value, ResultBuffer->data());
+}
+
+std::string_view TKivConfigNatDll::AskText(Command code, const char* key, const char* value) {
+  Ask(code, key, value);
+  return TextIn(*ResultBuffer);
+}
+
+bool TKivConfigNatDll::AskBool(Command code, const char* key, const char* value) {
+  return WideStrToBool(AnsiToWide(AskText(code, key, value)));
+}
+
+void TKivConfigNatDll::AskList(Command code, std::wstring_view key, TWideStringList& list) {
+  Ask(code, Argument(key), nullptr);
+  TWideStringList items;
+  NullBasedToWideList(ResultBuffer->data(), items, true, kBufferSize);
+  FillList(list, std::move(items));
+}
+
+void TKivConfigNatDll::SendList(Command code, std::wstring_view key, const TWideStringList& list) {
+  WideListToNullBased(*ResultBuffer, list, true);
+  CallHostConfig(code, Argument(key), ResultBuffer->data(), nullptr);
+}
+
+// Brackets and freshness
+
+int TKivConfigNatDll::BeginCache() { return CallHostConfig(Command::BeginCache, nullptr, nullptr, nullptr); }
+
+int TKivConfigNatDll::EndCache() { return CallHostConfig(Command::EndCache, nullptr, nullptr, nullptr); }
+
+int TKivConfigNatDll::Refresh() { return CallHostConfig(Command::Refresh, nullptr, nullptr, nullptr); }
+
+std::wstring TKivConfigNatDll::GetCurrentChangeId() {
+  return AnsiToWide(AskText(Command::GetCurrentChangeId, nullptr, nullptr));
+}
+
+// Values
+
+RawData TKivConfigNatDll::ReadRawData(std::wstring_view key) {
+  RawData data;
+  data.Typed = Ask(Command::ReadRawData, Argument(key), Argument(L"0").In(*ValueBuffer)) != 0;
+  data.Value = Utf8ToWide(TextIn(*ResultBuffer));
+  const std::wstring type_code = Utf8ToWide(TextIn(*ValueBuffer));
+  if ((data.Typed || !data.Value.empty()) && IsIntegerStr(type_code)) {
+    data.Type = static_cast<ValueType>(StrToInt(type_code));
+    if (data.Type <= ValueType::List) data.Typed = true;
+  }
+  return data;
+}
+
+void TKivConfigNatDll::WriteRawData(std::wstring_view key, ValueType type, std::wstring_view value) {
+  const Argument type_code(IntToStr(static_cast<int>(type)));
+  CallHostConfig(Command::WriteRawData, Argument(key), type_code.In(*ValueBuffer), Argument(value).In(*ResultBuffer));
+}
+
+std::wstring TKivConfigNatDll::ReadString(std::wstring_view key, std::wstring_view default_value) {
+  return Utf8ToWide(AskText(Command::ReadString, Argument(key), Argument(default_value)));
+}
+
+void TKivConfigNatDll::WriteString(std::wstring_view key, std::wstring_view value) {
+  CallHostConfig(Command::WriteString, Argument(key), Argument(value), nullptr);
+}
+
+bool TKivConfigNatDll::ReadBool(std::wstring_view key, bool default_value) {
+  return AskBool(Command::ReadBool, Argument(key), BoolText(default_value));
+}
+
+void TKivConfigNatDll::WriteBool(std::wstring_view key, bool value) {
+  Ask(Command::WriteBool, Argument(key), BoolText(value));
+}
+
+int TKivConfigNatDll::ReadInteger(std::wstring_view key, int default_value) {
+  return StrToInt(AnsiToWide(AskText(Command::ReadInteger, Argument(key), Argument(IntToStr(default_value)))));
+}
+
+void TKivConfigNatDll::WriteInteger(std::wstring_view key, int value) {
+  CallHostConfig(Command::WriteInteger, Argument(key), Argument(IntToStr(value)), nullptr);
+}
+
+void TKivConfigNatDll::ReadStringList(std::wstring_view key, TWideStringList& list) {
+  AskList(Command::ReadStringList, key, list);
+}
+
+void TKivConfigNatDll::WriteStringList(std::wstring_view key, const TWideStringList& list) {
+  SendList(Command::WriteStringList, key, list);
+}
+
+// Keys
+
+bool TKivConfigNatDll::KeyExists(std::wstring_view key) { return Ask(Command::KeyExists, Argument(key), "") > 0; }
+
+void TKivConfigNatDll::DeleteKey(std::wstring_view key) { Ask(Command::DeleteKey, Argument(key), nullptr); }
+
+void TKivConfigNatDll::ReadSubKeys(std::wstring_view key, TWideStringList& list) {
+  AskList(Command::ReadSubKeys, key, list);
+}
+
+void TKivConfigNatDll::WriteSubKeys(std::wstring_view key, const TWideStringList& names) {
+  SendList(Command::WriteSubKeys, key, names);
+}
+
+// Attributes
+
+void TKivConfigNatDll::ReadAttributeList(std::wstring_view key, TWideStringList& list) {
+  AskList(Command::ReadAttributeList, key, list);
+}
+
+std::wstring TKivConfigNatDll::ReadAttribute(std::wstring_view key, std::wstring_view name) {
+  return Utf8ToWide(AskText(Command::ReadAttribute, Argument(key), Argument(name)));
+}
+
+void TKivConfigNatDll::WriteAttribute(std::wstring_view key, std::wstring_view name, std::wstring_view value) {
+  CallHostConfig(Command::WriteAttribute, Argument(key), Argument(name), Argument(value));
+}
+
+void TKivConfigNatDll::DeleteAttribute(std::wstring_view key, std::wstring_view name) {
+  CallHostConfig(Command::DeleteAttribute, Argument(key), Argument(name), nullptr);
+}
+
+bool TKivConfigNatDll::HasAttributeOnPath(std::wstring_view key, std::wstring_view name, std::wstring_view value) {
+  return CallHostConfig(Command::HasAttributeOnPath, Argument(key), Argument(name).In(*ValueBuffer),
+                        Argument(value).In(*ResultBuffer)) != 0;
+}
+
+// The host and its files
+
+long double TKivConfigNatDll::ReadVersion() {
+  return FloatOr(AnsiToWide(AskText(Command::ReadVersion, nullptr, nullptr)), 0);
+}
+
+std::wstring TKivConfigNatDll::GetFileForKey(std::wstring_view key) {
+  return AnsiToWide(AskText(Command::GetFileForKey, Argument(key), nullptr));
+}
+
+bool TKivConfigNatDll::DisableFileForKey(std::wstring_view prefix, bool disabled) {
+  return AskBool(Command::DisableFileForKey, Argument(prefix), BoolText(disabled));
+}
+
+bool TKivConfigNatDll::HasFiles() { return AskBool(Command::HasFiles, nullptr, nullptr); }
+
+bool TKivConfigNatDll::IsReadOnly(bool show_message) {
+  return HasFiles() && AskBool(Command::IsReadOnly, nullptr, BoolText(show_message));
+}
+
+std::wstring TKivConfigNatDll::GetMainConfigFile() {
+  return AnsiToWide(AskText(Command::GetMainConfigFile, nullptr, nullptr));
+}
+
+bool TKivConfigNatDll::GetKorrinIstRunning() { return AskBool(Command::GetKorrinIstRunning, nullptr, nullptr); }
+
+}  // namespace bv

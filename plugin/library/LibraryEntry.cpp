@@ -1,0 +1,37 @@
+// What Windows calls when it loads and unloads the library.
+#include "platform/core/Callback.h"
+#include "plugin/Layer.h"
+#include "plugin/PluginMain.h"
+
+namespace bv {
+namespace {
+
+constinit const Layer kLibrary{&kPluginLayer, {&kMainModule, 1}};
+
+// Windows also reports the unloading of a library whose start has failed.
+constinit bool started = false;
+
+void EmptyDllProc(DWORD /*reason*/) {}
+
+void Start() {
+  StartModules(kLibrary);
+  if (DllProc) return;
+  DllProc = EmptyDllProc;
+  DllProc(DLL_PROCESS_ATTACH);
+}
+
+bool LibraryEntry(DWORD reason, bool process_exits) {
+  if (reason == DLL_PROCESS_ATTACH) return started = IgnoreErrors(Start);
+  // When the process exits its other threads are gone, and the host may be: nothing is safe to do, nor needed.
+  if (!started || process_exits) return true;
+  IgnoreErrors([reason] { DllProc(reason); });
+  if (reason == DLL_PROCESS_DETACH) EndModules(kLibrary);
+  return true;
+}
+
+}  // namespace
+}  // namespace bv
+
+extern "C" BOOL WINAPI DllMain(HINSTANCE /*library*/, DWORD reason, void* reserved) {
+  return bv::LibraryEntry(reason, reason == DLL_PROCESS_DETACH && reserved != nullptr);
+}
