@@ -2,6 +2,8 @@
 // tables and never see that chain.
 #include "plugin/CallHost.h"
 
+#include <cstddef>
+
 #include "foundation/BVException.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Numbers.h"
@@ -20,7 +22,12 @@ struct GuardFrame {
   void* Resume[5];  // for __builtin_setjmp
 };
 
-NT_TIB& ThisThread() { return *reinterpret_cast<NT_TIB*>(NtCurrentTeb()); }
+// NtCurrentTeb does the same, in a way that GCC 12 takes for an access out of bounds.
+NT_TIB& ThisThread() {
+  NT_TIB* block;
+  asm("movl %%fs:%c1, %0" : "=r"(block) : "i"(offsetof(NT_TIB, Self)));
+  return *block;
+}
 
 void Describe(const EXCEPTION_RECORD& record, HostException& exception) {
   exception.Code = record.ExceptionCode;

@@ -12,6 +12,7 @@ namespace bv {
 // unloads the library, so it does little more than call RegisterPluginMain.
 extern const Module kMainModule;
 
+using TDllProc = void (*)(DWORD reason);
 using TStartProc = void (*)(bool is_authoring_host);
 using TRecordProc = void (*)(TPluginInitRecord& record, bool is_authoring_host);
 
@@ -27,6 +28,6 @@ void InstallTranslationHooks();
 
 // Gets Windows' notifications to the library (DLL_THREAD_ATTACH, ...), from the one after the modules' start to the one
 // before their end. A module may set it while it starts.
-extern constinit void (*DllProc)(DWORD reason);
+extern constinit TDllProc DllProc;
 
 }  // namespace bv

@@ -17,7 +17,7 @@ T& Started(const Watch<T>& object) {
 
 }  // namespace
 
-constinit void (*DllProc)(DWORD reason) = nullptr;
+constinit TDllProc DllProc = nullptr;
 
 void StartFrame() { frame.Create(); }
 

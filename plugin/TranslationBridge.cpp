@@ -20,7 +20,7 @@ TBVLPluginManager* Manager() { return FormDllMainWindow().BVLPluginManager.Get()
 
 std::wstring FrameTranslateText(std::wstring_view text) {
   if (!IsMarkedText(text) || !Frame().FormDllMainWindow) return TranslateMarkedText(text);
-  const std::wstring language = GetEngineLanguage();
+  const std::wstring language = GetCurrentLanguage();
   const std::wstring_view key = StripMarker(text);
   const int id = Manager() ? Manager()->GetTextId(language, key) : kNoTextId;
   if (id < 0) return HostTranslateOrExec(text, language);
