@@ -53,7 +53,9 @@ void TProgressBar::SetPosition(int position) {
 }
 
 void TProgressBar::SetState(ProgressState state) {
-  if (AssignIfChanged(state_, state)) SendValues();
+  if (!AssignIfChanged(state_, state)) return;
+  AppearanceChanged();
+  SendValues();
 }
 
 void TProgressBar::SetMarquee(bool marquee) {
@@ -115,7 +117,7 @@ LRESULT TProgressBar::WndProc(const Message& message) {
 
 bool TProgressBar::PaintsItself() const {
   return marquee_size_ > 0 || marquee_color_ != clNone || !Caption().empty() || !HasVisualStyle() ||
-         HasStyledPart(StyledPart::ProgressTrack);
+         HasStyledPart(StyledPart::ProgressTrack) || state_ != ProgressState::Normal;
 }
 
 void TProgressBar::Paint(TCanvas& canvas) {
@@ -186,9 +188,10 @@ void TProgressBar::DrawFill(TCanvas& canvas, const RECT& fill) const {
   if (use_visual_style_) {
     if (state_ == ProgressState::Normal && DrawStyledPart(canvas, StyledPart::ProgressFill, {}, fill)) return;
     const HTHEME theme = HasStyledPart(StyledPart::ProgressTrack) ? nullptr : GetWindowTheme(ExistingHandle());
-    if (theme) {
-      // A fill brings its own piece of the track's border. The styles of Windows XP have none, only chunks.
-      const bool has_fill = IsThemePartDefined(theme, PP_FILL, 0);
+    // The styles of Windows XP have no fill, only chunks, which know no states.
+    const bool has_fill = theme && IsThemePartDefined(theme, PP_FILL, 0);
+    if (has_fill || (theme && state_ == ProgressState::Normal)) {
+      // A fill brings its own piece of the track's border.
       const RECT rect = has_fill ? Shrunk(fill, -1, -1) : fill;
       DrawThemeBackground(theme, canvas.Handle(), has_fill ? PP_FILL : PP_CHUNK, StateNumber(state_), &rect, nullptr);
       return;

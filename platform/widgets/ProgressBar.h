@@ -1,5 +1,6 @@
-// Windows' progress bar. It paints itself for what that control cannot show: a caption, a marquee block of a chosen
-// size or colour, the look without a visual style, and the applied style. Screen readers get the position either way.
+// Windows' progress bar. It paints itself for what that control cannot show on every system: a state, a caption, a
+// marquee block of a chosen size or colour, the look without a visual style, and the applied style. Screen readers get
+// the position either way.
 #pragma once
 
 #include "platform/windowing/Control.h"

@@ -142,7 +142,7 @@ TEST_CASE_FIXTURE(Fixture, "progress settings reach the bar before and while it 
   Dialog.ProgressBar.SetMax(5000);
   Dialog.ProgressBar.SetPosition(4500);
   Execute([&](TForm& form) {
-    const TProgressBar& bar = Shown<TProgressBar>(form, L"");
+    TProgressBar& bar = Shown<TProgressBar>(form, L"");
     CHECK(bar.Marquee());
     CHECK(bar.Min() == 4464);
     CHECK(bar.Position() == 4500);
@@ -152,7 +152,8 @@ TEST_CASE_FIXTURE(Fixture, "progress settings reach the bar before and while it 
     Dialog.ProgressBar.SetMarquee(false);
     Dialog.ProgressBar.SetState(tdpsError);
     CHECK_FALSE(bar.Marquee());
-    CHECK(bar.State() == ProgressState::Error);
+    const COLORREF fill = ColorToRGB(CaptureClient(bar).Pixel({10, bar.Height() / 2}));
+    CHECK(GetRValue(fill) > 2 * GetBValue(fill));
   });
 }
 
