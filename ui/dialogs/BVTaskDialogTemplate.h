@@ -54,7 +54,7 @@ class TBVCustomTaskDialog : public TBVForm {
   void Paint(TCanvas& canvas) override;
   void HandleException(const std::exception_ptr& error) noexcept override;
 
-  virtual void DoCreated() { Notify(TDN_CREATED); }
+  virtual void DoCreated() { Notify(TDN_CREATED); }  // NOLINT(bugprone-virtual-near-miss): not the form's DoCreate
   virtual void DoNavigated() { Notify(TDN_NAVIGATED); }
   virtual void DoDialogConstructed() { Notify(TDN_DIALOG_CONSTRUCTED); }
   virtual void RadioButtonClick(TComponent& sender) { Notify(TDN_RADIO_BUTTON_CLICKED, sender.Tag); }
