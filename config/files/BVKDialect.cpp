@@ -1,5 +1,6 @@
 #include "config/files/BVKDialect.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "config/files/Utf8Encoding.h"
@@ -59,11 +60,10 @@ std::string EscapeAttributeTabs(std::string_view bytes) {
 }  // namespace
 
 void ConvertToStandardXml(std::string& bytes) {
-  const auto holds = [&bytes](char byte) { return bytes.find(byte) != std::string::npos; };
+  if (std::ranges::none_of(bytes, [](char byte) { return byte == kSurrogateLead || byte == '\t'; })) return;
   // UTF-16, which an editor may have left and the parser reads as it is.
-  if (holds('\0')) return;
-  if (holds(kSurrogateLead)) bytes = JoinEncodedSurrogates(bytes);
-  if (holds('\t')) bytes = EscapeAttributeTabs(bytes);
+  if (bytes.find('\0') != bytes.npos) return;
+  bytes = EscapeAttributeTabs(JoinEncodedSurrogates(bytes));
 }
 
 }  // namespace bv

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 #include "config/files/BVKDialect.h"
 #include "foundation/UnicodeHelper.h"
@@ -17,8 +18,8 @@ namespace {
 using UniqueParser = Unique<XML_Parser, XML_ParserFree>;
 
 void NormalizeLineEnds(std::wstring& text) {
+  if (std::ranges::find(text, L'\n') == text.end()) return;
   while (text.ends_with(L'\n') && !text.ends_with(kLineBreak)) text.pop_back();
-  if (text.find(L'\n') == text.npos) return;
   text.erase(0, text.find_first_not_of(L'\n'));
   if (text.find(L'\n') != text.npos) {
     std::erase(text, L'\r');
@@ -34,7 +35,7 @@ class TreeBuilder : NonCopyable {
     XML_SetUserData(parser, this);
     XML_SetElementHandler(parser, Handler<&TreeBuilder::OnStartElement>, Handler<&TreeBuilder::OnEndElement>);
     XML_SetCharacterDataHandler(parser, Handler<&TreeBuilder::OnPCDATA>);
-    XML_SetCdataSectionHandler(parser, Handler<&TreeBuilder::EndRun>, Handler<&TreeBuilder::DropRun>);
+    XML_SetCdataSectionHandler(parser, Handler<&TreeBuilder::OnStartCdata>, Handler<&TreeBuilder::OnEndCdata>);
     XML_SetEntityDeclHandler(parser, Handler<&TreeBuilder::OnEntityDeclaration>);
   }
 
@@ -74,7 +75,22 @@ class TreeBuilder : NonCopyable {
     --depth_;
   }
 
-  void OnPCDATA(const XML_Char* data, int length) { run_.append(data, static_cast<std::size_t>(length)); }
+  // The parser cuts a run of character data at every line end and reference. Only as a whole can it be told to be
+  // white space, which is dropped.
+  void OnPCDATA(const XML_Char* data, int length) {
+    const std::wstring_view piece(data, static_cast<std::size_t>(length));
+    if (in_cdata_) return;
+    if (!run_has_text_ && std::ranges::all_of(piece, [](wchar_t unit) { return unit <= L' '; })) {
+      for (const wchar_t unit : piece) leading_blanks_.push_back(unit);
+      return;
+    }
+    if (!leading_blanks_.empty()) current_->Text += std::exchange(leading_blanks_, {});
+    current_->Text += piece;
+    run_has_text_ = true;
+  }
+
+  void OnStartCdata() { in_cdata_ = true; }
+  void OnEndCdata() { in_cdata_ = false; }
 
   // The parser would expand an entity that has a value, inside attribute values even unasked and without a bound.
   void OnEntityDeclaration(const XML_Char*, int, const XML_Char* value, int, const XML_Char*, const XML_Char*,
@@ -83,10 +99,9 @@ class TreeBuilder : NonCopyable {
   }
 
   void EndRun() {
-    if (!TrimRight(run_).empty()) current_->Text += run_;
-    DropRun();
+    leading_blanks_.clear();
+    run_has_text_ = false;
   }
-  void DropRun() { run_.clear(); }
 
   // Without the defaults that a document type would add.
   std::vector<TBVKNodeElement::Attribute> SpecifiedAttributes(const XML_Char** names_and_values) const {
@@ -113,8 +128,10 @@ class TreeBuilder : NonCopyable {
   std::unique_ptr<TBVKNodeElement> root_;
   TBVKNodeElement* current_ = nullptr;
   int depth_ = 0;  // the number of open elements
-  // The character data since the last tag, references included. Only as a whole can it be told to be white space.
-  std::wstring run_;
+  // The character data since the last tag: whether it is more than white space, and until then what it is.
+  bool run_has_text_ = false;
+  std::wstring leading_blanks_;
+  bool in_cdata_ = false;
   std::wstring error_;
 };
 
