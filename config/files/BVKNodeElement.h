@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <memory_resource>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,9 +29,11 @@ class TBVKNodeElement : NonCopyable {
     std::wstring Value;
   };
 
-  explicit TBVKNodeElement(std::wstring_view tag) : tag_(tag) {}
+  // The tag and the text are kept in `memory`, which must outlive the element.
+  explicit TBVKNodeElement(std::wstring_view tag, std::pmr::memory_resource* memory = std::pmr::new_delete_resource())
+      : Text(memory), tag_(tag, memory) {}
 
-  const std::wstring& Tag() const { return tag_; }
+  std::wstring_view Tag() const { return tag_; }
   // Null for a root.
   TBVKNodeElement* Parent() const { return parent_; }
 
@@ -65,7 +68,7 @@ class TBVKNodeElement : NonCopyable {
   bool RemoveChildrenIf(const std::function<bool(const TBVKNodeElement&)>& doomed);
 
   // The element's own character content.
-  std::wstring Text;
+  std::pmr::wstring Text;
 
  private:
   // The first child of each tag. Its keys are the children's own tags.
@@ -73,7 +76,7 @@ class TBVKNodeElement : NonCopyable {
 
   TBVKNodeElement* ScanChildren(std::wstring_view tag) const;
 
-  const std::wstring tag_;
+  const std::pmr::wstring tag_;
   std::vector<Attribute> attributes_;
   TBVKNodeElements children_;
   TBVKNodeElement* parent_ = nullptr;

@@ -17,7 +17,7 @@ namespace {
 
 using UniqueParser = Unique<XML_Parser, XML_ParserFree>;
 
-void NormalizeLineEnds(std::wstring& text) {
+void NormalizeLineEnds(std::pmr::wstring& text) {
   if (std::ranges::find(text, L'\n') == text.end()) return;
   while (text.ends_with(L'\n') && !text.ends_with(kLineBreak)) text.pop_back();
   text.erase(0, text.find_first_not_of(L'\n'));
@@ -29,7 +29,7 @@ void NormalizeLineEnds(std::wstring& text) {
 
 class TreeBuilder : NonCopyable {
  public:
-  TreeBuilder() : parser_(XML_ParserCreate(nullptr)) {
+  explicit TreeBuilder(std::pmr::memory_resource& memory) : memory_(memory), parser_(XML_ParserCreate(nullptr)) {
     if (!parser_) throw std::bad_alloc();
     XML_Parser parser = parser_.Get();
     XML_SetUserData(parser, this);
@@ -59,10 +59,11 @@ class TreeBuilder : NonCopyable {
   void OnStartElement(const XML_Char* tag, const XML_Char** attributes) {
     if (depth_++ > kMaxElementDepth) return Refuse(L"elements are nested too deeply");
     EndRun();
+    auto element = std::make_unique<TBVKNodeElement>(tag, &memory_);
     if (current_) {
-      current_ = &current_->NewChild(tag);
+      current_ = &current_->AddChild(std::move(element));
     } else {
-      root_ = std::make_unique<TBVKNodeElement>(tag);
+      root_ = std::move(element);
       current_ = root_.get();
     }
     if (*attributes) current_->AssignAttributes(SpecifiedAttributes(attributes));
@@ -123,6 +124,7 @@ class TreeBuilder : NonCopyable {
                    IntToStr(XML_GetCurrentColumnNumber(parser_.Get()) + 1), L")"});
   }
 
+  std::pmr::memory_resource& memory_;
   UniqueParser parser_;
   ExceptionRelay relay_;
   std::unique_ptr<TBVKNodeElement> root_;
@@ -145,16 +147,16 @@ constexpr bool IsAsciiNamePart(wchar_t unit) {
 
 }  // namespace
 
-ParsedBVK ParseBVK(std::string bytes) {
+ParsedBVK ParseBVK(std::string bytes, std::pmr::memory_resource& memory) {
   ConvertToStandardXml(bytes);
-  return TreeBuilder().Build(bytes);
+  return TreeBuilder(memory).Build(bytes);
 }
 
 bool IsXmlName(std::wstring_view name) {
   if (name.empty()) return false;
   if (std::ranges::all_of(name, IsAsciiNamePart)) return IsAsciiNameStart(name.front());
   // Which letters of other scripts count differs between the editions of XML, so the parser itself is asked.
-  const ParsedBVK parsed = ParseBVK("<" + WideToUtf8(name) + "/>");
+  const ParsedBVK parsed = ParseBVK("<" + WideToUtf8(name) + "/>", *std::pmr::new_delete_resource());
   return parsed.Root && parsed.Root->Tag() == name;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 
@@ -19,7 +20,8 @@ struct ParsedBVK {
 // White space between elements, comments, processing instructions and CDATA sections are left out, and the line ends
 // of a text become CR LF. Nothing outside the bytes is ever fetched: a reference to an external entity stands for
 // nothing. A file that defines entities of its own, or nests deeper than kMaxElementDepth, is refused.
-ParsedBVK ParseBVK(std::string bytes);
+// The tree's tags and texts are kept in `memory`.
+ParsedBVK ParseBVK(std::string bytes, std::pmr::memory_resource& memory);
 
 // Whether the parser takes `name` as the name of an element or an attribute.
 bool IsXmlName(std::wstring_view name);

@@ -48,12 +48,14 @@ void TBVKConnector::Clear() { root_ = std::make_unique<TBVKNodeElement>(kRootTag
 
 bool TBVKConnector::LoadFromStream(TStream& stream, TWideStringList& messages, std::wstring_view file_name) {
   messages.Clear();
-  ParsedBVK parsed = ParseBVK(stream.ReadToEnd());
+  auto texts = std::make_unique<std::pmr::monotonic_buffer_resource>(std::pmr::new_delete_resource());
+  ParsedBVK parsed = ParseBVK(stream.ReadToEnd(), *texts);
   if (!parsed.Root) {
     messages.Add(Concat({parsed.Error, L" in ", file_name}));
     return false;
   }
   root_ = std::move(parsed.Root);
+  loaded_texts_ = std::move(texts);
   return true;
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,6 +63,9 @@ class TBVKConnector : public TComponent {
   bool SetChildNames(std::wstring_view path, const TWideStringList& names);
 
  private:
+  // The tags and texts of the elements that came from the file, in a few large blocks: allocating them one by one would
+  // take a good part of the time of loading. They last until the next load.
+  std::unique_ptr<std::pmr::memory_resource> loaded_texts_;
   std::unique_ptr<TBVKNodeElement> root_;
 };
 
