@@ -244,17 +244,16 @@ TEST_CASE_FIXTURE(Document, "a writer that is killed while it saves leaves the f
     {
       const Process writer = StartOtherProgram(L"keep-saving", Path);
       REQUIRE(PumpUntil([&] { return Exists(Path + L".saving"); }));
-      // It is in the middle of a save when the file is denied to a reader. At other times the reader sees all of it.
-      for (int look = 0; look < 10'000; ++look) {
-        UniqueHandle file = TryOpenFile(Path, FileMode::Read);
-        if (!file) {
-          CHECK(GetLastError() == ERROR_SHARING_VIOLATION);
-          break;
-        }
-        REQUIRE(TFileStream(std::move(file)).ReadToEnd().ends_with("</BRENVIK>"));
+      // A reader sees all of the file, or is denied it because a save is under way. Each kill comes a denial later.
+      for (int look = 0, denials = 0; look < 10'000 && denials <= kill; ++look) {
         Sleep(1);
+        if (UniqueHandle file = TryOpenFile(Path, FileMode::Read)) {
+          REQUIRE(TFileStream(std::move(file)).ReadToEnd().ends_with("</BRENVIK>"));
+        } else {
+          CHECK(GetLastError() == ERROR_SHARING_VIOLATION);
+          ++denials;
+        }
       }
-      Sleep(kill);
     }
     REQUIRE(ReadBytes(Path).ends_with("</BRENVIK>"));
     Doc->RefreshDom();
