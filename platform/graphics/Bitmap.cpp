@@ -37,7 +37,7 @@ void ApplyOpacity(TBitmap& bitmap, const DibHeader& header, std::string_view row
   const bool bottom_up = header.Info()->bmiHeader.biHeight > 0;
   const std::span<RGBQUAD> pixels = bitmap.Pixels();
   for (int y = 0; y < height; ++y) {
-    const int row = bottom_up ? height - 1 - y : y;
+    const std::uint64_t row = bottom_up ? height - 1 - y : y;
     for (int x = 0; x < width; ++x) {
       pixels[y * width + x].rgbReserved = RecordAt<RGBQUAD>(rows, (row * width + x) * sizeof(RGBQUAD)).rgbReserved;
     }

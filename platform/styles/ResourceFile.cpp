@@ -47,7 +47,7 @@ std::string_view ResourceFile::ReadBytes(std::uint64_t position, std::uint64_t c
 
 template <class T>
 std::vector<T> ResourceFile::ReadRecords(std::uint64_t position, std::size_t count) const {
-  const std::string_view bytes = ReadBytes(position, count * sizeof(T));
+  const std::string_view bytes = ReadBytes(position, std::uint64_t{count} * sizeof(T));
   std::vector<T> records(count);
   if (count > 0) std::memcpy(records.data(), bytes.data(), bytes.size());
   return records;
