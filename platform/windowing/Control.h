@@ -137,7 +137,7 @@ class TControl : public TComponent {
   // ---- Focus
 
   virtual bool TabStop() const { return tab_stop_; }
-  void SetTabStop(bool tab_stop);
+  virtual void SetTabStop(bool tab_stop);
   // The place among the parent's children that are not passive; -1 without one.
   int TabOrder() const;
   void SetTabOrder(int order);
