@@ -1,6 +1,7 @@
 #include "ui/Layer.h"
 
 #include "foundation/Layer.h"
+#include "ui/controls/BVStringGrid.h"
 #include "ui/forms/BVForms.h"
 #include "ui/forms/BVHackApplication.h"
 #include "ui/forms/_4forms.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr Module kModules[] = {
     {StartHooking, EndHooking},         {StartTheming, EndTheming},   {StartImageModule, EndImageModule},
     {StartFormHelpers, EndFormHelpers}, {StartBVForms, EndBVForms},   {StartMouseIdle, EndMouseIdle},
-    {StartTranslation, EndTranslation}, {nullptr, EndProgramStarter},
+    {StartTranslation, EndTranslation}, {nullptr, EndProgramStarter}, {StartStringGrid, nullptr},
 };
 
 }  // namespace
