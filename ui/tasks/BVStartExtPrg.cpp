@@ -25,7 +25,7 @@ void TBVStartExtPrg::Stop() {
   if (worker_) worker_->Terminate();
 }
 
-bool TBVStartExtPrg::Active() const { return !wait_options_.Empty() && worker_ && !worker_->Terminated(); }
+bool TBVStartExtPrg::GetActive() const { return !wait_options_.Empty() && worker_ && !worker_->Terminated(); }
 
 void TBVStartExtPrg::FreeWorker() {
   // While it waits, another component's event may start this one again.

@@ -32,7 +32,7 @@ inline constexpr DWORD kExitFileNotFound = 2;
 inline constexpr DWORD kExitNotAdministrator = 500050;
 inline constexpr DWORD kExitForced = 50000;  // plus a CloseOutcome
 
-using TProgErrorEvent = std::function<void(TComponent& sender, DWORD exit_code, std::wstring_view error_message)>;
+using TProgErrorEvent = std::function<void(TComponent& sender, DWORD exit_code, std::wstring_view err_msg)>;
 using TProgFinishEvent = std::function<void(TComponent& sender, DWORD exit_code)>;
 
 // Removes at most two.
@@ -49,7 +49,7 @@ class TBVStartExtPrg : public TComponent {
   // Asks the worker to end, without waiting for it. The run then gives neither OnError nor OnAppFinished.
   void Stop();
   // From Start to Stop when there are WaitOptions, also after the program has ended.
-  bool Active() const;
+  bool Active() const { return GetActive(); }
   // Whether the program became ready for input; never so for a console program. Known from OnAppStarted on.
   bool AppReady() const { return app_ready_; }
 
@@ -87,6 +87,7 @@ class TBVStartExtPrg : public TComponent {
  private:
   friend class TStartProcThread;
 
+  bool GetActive() const;
   void FreeWorker();
   void JoinPathAndName();
 
