@@ -174,8 +174,11 @@ TBVControlButton* TBVButtonPanel::ButtonOfType(TBVButtonType type) const {
 }
 
 void TBVButtonPanel::CreateButtons() {
-  buttons_.DeleteStyleButtons();
-  for (int type = btOK; type <= btEnde; ++type) AddButton(static_cast<TBVButtonType>(type));
+  {
+    const ScopedValue creating(creating_buttons_, true);
+    buttons_.DeleteStyleButtons();
+    for (int type = btOK; type <= btEnde; ++type) AddButton(static_cast<TBVButtonType>(type));
+  }
   Resize();
 }
 
@@ -226,7 +229,7 @@ LRESULT TBVButtonPanel::WndProc(const Message& message) {
 }
 
 void TBVButtonPanel::ArrangeButtons() {
-  if (!Parent() || !inner_panel_) return;
+  if (!Parent() || !inner_panel_ || creating_buttons_) return;
   int x = inner_panel_->Width() - kMargin;
   for (const TBVButtonType type : kOrders[dialog_style_]) {
     if (dialog_style_ == dsCustom && !buttons_visible_.Has(type)) continue;

@@ -140,6 +140,7 @@ class TBVButtonPanel : public TPanel {
   TBVButtonTypes buttons_visible_;
   std::array<TNotifyEvent, btCustom + 1> click_events_;
   Watch<TBVCustomPanel> inner_panel_;
+  bool creating_buttons_ = false;  // they are arranged once, when all are there
   int pixels_per_inch_ = kDesignPixelsPerInch;
 };
 
