@@ -125,7 +125,8 @@ LRESULT TBVCustomTaskDialog::WndProc(const Message& message) {
   const LRESULT result = TBVForm::WndProc(message);
   if (!self || Destroying()) return result;
   // Activation focuses the first control, and a focused button would take Enter as if it were the default.
-  if (message.Id == WM_ACTIVATE && !had_active_control) SetActiveControl(nullptr);
+  const bool activated = message.Id == WM_ACTIVATE && LOWORD(message.WParam) != WA_INACTIVE;
+  if (activated && !had_active_control) SetActiveControl(nullptr);
   HandleDialogMessage(message);
   return result;
 }
@@ -234,7 +235,7 @@ void TBVCustomTaskDialog::LMDWideFormKeyDown(TComponent& /*sender*/, WORD& key, 
   }
   if (key != VK_ESCAPE) return;
   if (TButton* button = FindEscapeButton(); button && button->CanFocus()) {
-    key = 0;  // or the common Cancel button would be pressed too
+    key = 0;  // the click may navigate to a page that has a Cancel button
     button->Click();
   }
 }
@@ -246,6 +247,8 @@ bool TBVCustomTaskDialog::CMDialogKey(WORD key, TShiftState shift) {
 }
 
 TButton* TBVCustomTaskDialog::FindEscapeButton() const {
+  // The common Cancel button takes Esc by itself, and one key must not give two answers.
+  if (const TButton* cancel = LastWithId(CommonButtonList, mrCancel); cancel && cancel->CanFocus()) return nullptr;
   for (const int id : {mrCancel, mrAbort, mrNo}) {
     const auto found = std::ranges::find(CustomButtonList, id, &TButton::Tag);
     if (found != CustomButtonList.end()) return *found;
@@ -254,8 +257,8 @@ TButton* TBVCustomTaskDialog::FindEscapeButton() const {
 }
 
 void TBVCustomTaskDialog::CopyDialogText() const {
-  std::wstring text = Concat(
-      {L"[Window Title]\r\n", Caption(), L"\r\n\r\n[Content]\r\n", main_instruction_->PlainText(), L"\r\n\r\n"});
+  std::wstring text =
+      Concat({L"[Window Title]\r\n", Caption(), L"\r\n\r\n[Content]\r\n", main_instruction_->PlainText(), L"\r\n\r\n"});
   for (const auto* list : {&CustomButtonList, &CommonButtonList}) {
     for (const TButton* button : *list) {
       if (button->Parent() == ButtonBar) text += Concat({L"[", button->Caption(), L"] "});

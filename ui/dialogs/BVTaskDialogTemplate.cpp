@@ -267,8 +267,10 @@ void TBVCustomTaskDialog::CreateRadioButtons() {
 
 TButton* TBVCustomTaskDialog::FirstActiveButton() const {
   TButton* button = FindButton(DialogConfig.nDefaultButton);
-  if (!button && CustomButtonList.empty() && !CommonButtonList.empty()) button = CommonButtonList.back();
-  if (!button && CustomButtonList.size() == 1 && CommonButtonList.empty()) button = CustomButtonList.front();
+  if (!button && CustomButtonList.size() + CommonButtonList.size() == 1) {
+    button = (CustomButtonList.empty() ? CommonButtonList : CustomButtonList).front();
+  }
+  if (!button && CustomButtonList.empty()) button = FindButton(mrOk);
   return button && button->CanFocus() ? button : nullptr;
 }
 

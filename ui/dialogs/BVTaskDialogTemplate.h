@@ -44,6 +44,7 @@ class TBVCustomTaskDialog : public TBVForm {
   std::optional<TaskDialogResults> Run();
   // Ends the dialog without another notification.
   void Abandon();
+  LONG_PTR CallbackData() const { return DialogConfig.lpCallbackData; }
 
   bool CMDialogKey(WORD key, TShiftState shift) override;
   void LMDWideFormKeyDown(TComponent& sender, WORD& key, TShiftState shift);
@@ -90,7 +91,8 @@ class TBVCustomTaskDialog : public TBVForm {
   void SetupVerificationCheckBox();
   void UpdateFooterText();
   void SetupExpandedInformation();
-  // Null when Enter is to do nothing until the user has chosen a button.
+  // The default button, else the only one, else OK when all are common buttons. Null otherwise: Enter is then to do
+  // nothing until the user has chosen a button.
   TButton* FirstActiveButton() const;
 
   // ---- Arranging it
@@ -124,6 +126,7 @@ class TBVCustomTaskDialog : public TBVForm {
   void SetProgressMarquee(bool on, int interval);
   void UpdateIcon(WPARAM element, LPARAM icon);
   TButton* FindButton(int id) const;
+  // The custom button that Esc presses; null when there is none.
   TButton* FindEscapeButton() const;
   int GetSelectedRadioButton() const;
   void CopyDialogText() const;

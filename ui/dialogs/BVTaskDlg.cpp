@@ -21,7 +21,7 @@ TBVTaskDialog::TBVTaskDialog() {
 }
 
 void TBVTaskDialog::BeforeDestruction() {
-  AbandonTaskDialog(dialog_window_);
+  AbandonTaskDialogs(config_.lpCallbackData);
   TComponent::BeforeDestruction();
 }
 
@@ -164,8 +164,8 @@ void TBVTaskDialog::SetIcon(IconSetting& setting, const TIcon& icon) {
 
 LPARAM TBVTaskDialog::StoreIcon(const IconSetting& setting) {
   LONG_PTR& field = setting.Element == TDIE_ICON_MAIN ? config_.pszMainIcon : config_.pszFooterIcon;
-  field =
-      flags_.Has(setting.UseCustom) ? reinterpret_cast<LONG_PTR>(setting.Custom.Handle()) : IconNumber(setting.Standard);
+  field = flags_.Has(setting.UseCustom) ? reinterpret_cast<LONG_PTR>(setting.Custom.Handle())
+                                        : IconNumber(setting.Standard);
   return field;
 }
 

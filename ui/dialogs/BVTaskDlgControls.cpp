@@ -3,6 +3,12 @@
 #include "ui/dialogs/BVTaskDlg.h"
 
 namespace bv {
+namespace {
+
+constexpr int kFirstButtonId = 200;
+constexpr int kFirstRadioButtonId = 300;
+
+}  // namespace
 
 void TBVTaskProgressBar::Assign(const TBVTaskProgressBar& source) {
   SetMin(source.min_);
@@ -56,41 +62,29 @@ void TBVTaskProgressBar::SendPosition() const { Dialog.SendToDialog(TDM_SET_PROG
 
 void TBVTaskProgressBar::SendState() const { Dialog.SendToDialog(TDM_SET_PROGRESS_BAR_STATE, state_ + 1, 0); }
 
-TBVTaskDlgBaseButton::TBVTaskDlgBaseButton(TBVTaskDialog& dialog, const Kind& kind, int collection_id)
-    : ButtonId(kind.FirstId + collection_id), dialog_(dialog), kind_(kind) {}
-
 void TBVTaskDlgBaseButton::Assign(const TBVTaskDlgBaseButton& source) {
   Caption = source.Caption;
   SetEnabled(source.enabled_);
   ButtonId = source.ButtonId;
-  SetIsDefault(source.GetIsDefault());
+  SetIsDefault(source.IsDefault());
 }
 
-void TBVTaskDlgBaseButton::SetEnabled(bool enabled) {
-  if (AssignIfChanged(enabled_, enabled)) Send(kind_.EnableMessage, enabled_);
+TaskDialogConfig& TBVTaskDlgBaseButton::DialogConfig() const { return dialog_.config_; }
+
+void TBVTaskDlgBaseButton::StoreEnabled(bool enabled, TaskDialogMessage message) {
+  if (AssignIfChanged(enabled_, enabled)) Send(message, enabled_);
 }
 
-bool TBVTaskDlgBaseButton::GetIsDefault() const { return dialog_.DialogConfig().*kind_.DefaultId == ButtonId; }
-
-void TBVTaskDlgBaseButton::SetIsDefault(bool is_default) {
-  if (is_default || GetIsDefault()) dialog_.config_.*kind_.DefaultId = is_default ? ButtonId : 0;
+void TBVTaskDlgBaseButton::StoreIsDefault(bool is_default, int& default_id) const {
+  if (is_default || default_id == ButtonId) default_id = is_default ? ButtonId : 0;
 }
-
-void TBVTaskDlgBaseButton::UpdateState() { Send(kind_.EnableMessage, enabled_); }
-
-void TBVTaskDlgBaseButton::Click() { Send(kind_.ClickMessage); }
 
 void TBVTaskDlgBaseButton::Send(TaskDialogMessage message, LPARAM lparam) const {
   dialog_.SendToDialog(message, ButtonId, lparam);
 }
 
 TBVTaskDlgRadioButton::TBVTaskDlgRadioButton(TBVTaskDialog& dialog, int collection_id)
-    : TBVTaskDlgBaseButton(dialog,
-                           {.FirstId = 300,
-                            .DefaultId = &TaskDialogConfig::nDefaultRadioButton,
-                            .ClickMessage = TDM_CLICK_RADIO_BUTTON,
-                            .EnableMessage = TDM_ENABLE_RADIO_BUTTON},
-                           collection_id) {}
+    : TBVTaskDlgBaseButton(dialog, kFirstRadioButtonId + collection_id) {}
 
 void TBVTaskDlgRadioButton::Assign(const TBVTaskDlgRadioButton& source) {
   TBVTaskDlgBaseButton::Assign(source);
@@ -100,12 +94,7 @@ void TBVTaskDlgRadioButton::Assign(const TBVTaskDlgRadioButton& source) {
 void TBVTaskDlgRadioButton::DoClick(TComponent& sender) { Fire(OnClick, sender); }
 
 TBVTaskDlgButton::TBVTaskDlgButton(TBVTaskDialog& dialog, int collection_id)
-    : TBVTaskDlgBaseButton(dialog,
-                           {.FirstId = 200,
-                            .DefaultId = &TaskDialogConfig::nDefaultButton,
-                            .ClickMessage = TDM_CLICK_BUTTON,
-                            .EnableMessage = TDM_ENABLE_BUTTON},
-                           collection_id) {}
+    : TBVTaskDlgBaseButton(dialog, kFirstButtonId + collection_id) {}
 
 void TBVTaskDlgButton::Assign(const TBVTaskDlgButton& source) {
   TBVTaskDlgBaseButton::Assign(source);
@@ -114,7 +103,7 @@ void TBVTaskDlgButton::Assign(const TBVTaskDlgButton& source) {
 }
 
 void TBVTaskDlgButton::UpdateState() {
-  TBVTaskDlgBaseButton::UpdateState();
+  Send(TDM_ENABLE_BUTTON, Enabled());
   Send(TDM_SET_BUTTON_ELEVATION_REQUIRED_STATE, is_elevation_button_);
 }
 

@@ -72,36 +72,35 @@ class TBVTaskDlgBaseButton : NonCopyable {
   virtual ~TBVTaskDlgBaseButton() = default;
 
   bool Enabled() const { return enabled_; }
-  void SetEnabled(bool enabled);
+  virtual void SetEnabled(bool enabled) = 0;
   // The dialog remembers its default by the id, so set ButtonId first.
-  bool GetIsDefault() const;
-  void SetIsDefault(bool is_default);
+  bool IsDefault() const { return GetIsDefault(); }
+  virtual void SetIsDefault(bool is_default) = 0;
 
   // Sends the state to the shown dialog.
-  virtual void UpdateState();
+  virtual void UpdateState() = 0;
   // Clicks it in the shown dialog.
-  void Click();
+  virtual void Click() = 0;
 
   int ButtonId;
   std::wstring Caption;
 
  protected:
-  // What tells buttons and radio buttons apart in the record and the messages.
-  struct Kind {
-    int FirstId;
-    int TaskDialogConfig::*DefaultId;
-    TaskDialogMessage ClickMessage;
-    TaskDialogMessage EnableMessage;
-  };
+  TBVTaskDlgBaseButton(TBVTaskDialog& dialog, int id) : ButtonId(id), dialog_(dialog) {}
 
-  TBVTaskDlgBaseButton(TBVTaskDialog& dialog, const Kind& kind, int collection_id);
+  virtual bool GetIsDefault() const = 0;
 
   void Assign(const TBVTaskDlgBaseButton& source);
+  TaskDialogConfig& DialogConfig() const;
+  // A message about this item.
   void Send(TaskDialogMessage message, LPARAM lparam = 0) const;
+  // `message` tells the shown dialog of a change.
+  void StoreEnabled(bool enabled, TaskDialogMessage message);
+  // Leaves another item's id in `default_id` unless this one takes its place.
+  void StoreIsDefault(bool is_default, int& default_id) const;
 
  private:
   TBVTaskDialog& dialog_;
-  const Kind kind_;
   bool enabled_ = true;
 };
 
@@ -111,9 +110,16 @@ class TBVTaskDlgRadioButton : public TBVTaskDlgBaseButton {
   TBVTaskDlgRadioButton(TBVTaskDialog& dialog, int collection_id);
 
   void Assign(const TBVTaskDlgRadioButton& source);
+  void SetEnabled(bool enabled) override { StoreEnabled(enabled, TDM_ENABLE_RADIO_BUTTON); }
+  void SetIsDefault(bool is_default) override { StoreIsDefault(is_default, DialogConfig().nDefaultRadioButton); }
+  void UpdateState() override { Send(TDM_ENABLE_RADIO_BUTTON, Enabled()); }
+  void Click() override { Send(TDM_CLICK_RADIO_BUTTON); }
   virtual void DoClick(TComponent& sender);
 
   TNotifyEvent OnClick;
+
+ protected:
+  bool GetIsDefault() const override { return DialogConfig().nDefaultRadioButton == ButtonId; }
 };
 
 // A push button or a command link. Its id is at first 200 plus its number in the collection. A line feed in a command
@@ -123,7 +129,10 @@ class TBVTaskDlgButton : public TBVTaskDlgBaseButton {
   TBVTaskDlgButton(TBVTaskDialog& dialog, int collection_id);
 
   void Assign(const TBVTaskDlgButton& source);
+  void SetEnabled(bool enabled) override { StoreEnabled(enabled, TDM_ENABLE_BUTTON); }
+  void SetIsDefault(bool is_default) override { StoreIsDefault(is_default, DialogConfig().nDefaultButton); }
   void UpdateState() override;
+  void Click() override { Send(TDM_CLICK_BUTTON); }
   virtual void DoClick(TComponent& sender, bool& no_close);
 
   // A shield on a command link.
@@ -131,6 +140,9 @@ class TBVTaskDlgButton : public TBVTaskDlgBaseButton {
   void SetIsElevationButton(bool is_elevation_button);
 
   TLMDOnTaskDialogButtonClick OnClick;
+
+ protected:
+  bool GetIsDefault() const override { return DialogConfig().nDefaultButton == ButtonId; }
 
  private:
   bool is_elevation_button_ = false;

@@ -1,5 +1,6 @@
 #include "ui/dialogs/ExecuteTaskDialog.h"
 
+#include "platform/windowing/Screen.h"
 #include "ui/dialogs/BVTaskDialogTemplate.h"
 
 namespace bv {
@@ -18,8 +19,11 @@ HRESULT WINAPI ExecuteTaskDialogForm(const TaskDialogConfig* config, int* button
   return S_OK;
 }
 
-void AbandonTaskDialog(HWND dialog) {
-  if (auto* form = dynamic_cast<TBVCustomTaskDialog*>(Window::ControlOf(dialog))) form->Abandon();
+void AbandonTaskDialogs(LONG_PTR callback_data) {
+  for (TForm* form : Screen().Forms()) {
+    auto* const dialog = dynamic_cast<TBVCustomTaskDialog*>(form);
+    if (dialog && dialog->CallbackData() == callback_data) dialog->Abandon();
+  }
 }
 
 }  // namespace bv

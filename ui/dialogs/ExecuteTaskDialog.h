@@ -13,7 +13,7 @@ namespace bv {
 HRESULT WINAPI ExecuteTaskDialogForm(const TaskDialogConfig* config, int* button, int* radio_button,
                                      bool* verification_checked) noexcept;
 
-// Ends the task dialog that has this window, if any, without calling its callback again.
-void AbandonTaskDialog(HWND dialog);
+// Ends every running task dialog whose record has this lpCallbackData, without calling its callback again.
+void AbandonTaskDialogs(LONG_PTR callback_data);
 
 }  // namespace bv

@@ -57,7 +57,10 @@ TEST_CASE_FIXTURE(Fixture, "items have their own ids, states and events") {
   CHECK(first.ButtonId == 200);
   second.SetIsDefault(true);
   first.SetIsDefault(false);
+  radio.SetIsDefault(true);
   CHECK(Dialog.DialogConfig().nDefaultButton == 202);
+  CHECK(Dialog.DialogConfig().nDefaultRadioButton == 300);
+  CHECK_FALSE(first.IsDefault());
 
   first.Caption = L"First";
   first.SetIsElevationButton(true);
@@ -222,6 +225,20 @@ TEST_CASE("a shown dialog ends when its component or its owner is freed") {
   dialog.SetFlags({tdfCallbackTimer});
   dialog.OnTimer = [&](TComponent&, std::uint32_t) { doomed->Free(); };
   CHECK_FALSE(dialog.Execute());
+}
+
+TEST_CASE("freeing a component that has been executed again ends both its dialogs") {
+  const auto dialog = CreateScoped<TBVTaskDialog>();
+  dialog->OnCommonButtonClick = [&](TComponent&, auto, bool& no_close) {
+    no_close = true;
+    dialog->OnCreated = [](TComponent& sender) { sender.Free(); };
+    CHECK_FALSE(dialog->Execute());
+  };
+  const WhenModal user([](TForm& form) {
+    SendTo(form, TDM_CLICK_BUTTON, mrOk);
+    CHECK(HasEnded(form));
+  });
+  CHECK_FALSE(dialog->Execute());
 }
 
 }  // namespace

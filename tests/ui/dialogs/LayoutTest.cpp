@@ -94,6 +94,17 @@ TEST_CASE_FIXTURE(RecordedDialog, "the elements stand one below the other") {
   });
 }
 
+TEST_CASE_FIXTURE(RecordedDialog, "command links fill the text column, with a gap above and below") {
+  Config.dwFlags = 0x0010;
+  Config.pszContent = L"Content";
+  SetButtons({{20, L"A"}, {21, L"B"}});
+  Run([](TForm& form) {
+    const TButton& first = Shown(form, L"A");
+    CHECK(first.Bounds() == RectAt({20, Shown<THtmlLabel>(form, L"Content").Bottom() + 20}, {414, first.Height()}));
+    CHECK(Shown(form, L"OK").Parent()->Top() == Shown(form, L"B").Bottom() + 20 + 13);
+  });
+}
+
 TEST_CASE_FIXTURE(RecordedDialog, "what is not given is not shown") {
   for (const int no_icon : {0, 100, 105}) {
     Config.pszMainIcon = no_icon;

@@ -102,7 +102,7 @@ TEST_CASE_FIXTURE(RecordedDialog, "the first click that is accepted decides") {
   CHECK(Button == expected);
 }
 
-TEST_CASE_FIXTURE(RecordedDialog, "Esc presses one button only") {
+TEST_CASE_FIXTURE(RecordedDialog, "Esc presses one button only, the common Cancel button before any other") {
   Config.dwCommonButtons = 0x08;
   Answer = RefuseClicks;
   const auto escape = [](TForm&) { PressKey(VK_ESCAPE); };
@@ -110,7 +110,21 @@ TEST_CASE_FIXTURE(RecordedDialog, "Esc presses one button only") {
   CHECK(Log == L"7 0 2:2 5 ");
   SetButtons({{6, L"Yes"}, {7, L"No"}});
   Run(escape);
+  CHECK(Log == L"7 0 2:2 5 ");
+  Run([](TForm& form) {
+    SendTo(form, 1135, 2);
+    PressKey(VK_ESCAPE);
+  });
   CHECK(Log == L"7 0 2:7 5 ");
+}
+
+TEST_CASE_FIXTURE(RecordedDialog, "without a default button Enter confirms, but answers no question") {
+  const std::pair<DWORD, int> cases[] = {{0x09, 1}, {0x20, 3}, {0x06, 0}, {0x18, 0}};
+  for (const auto& [common_buttons, result] : cases) {
+    Config.dwCommonButtons = common_buttons;
+    Run([](TForm&) { PressKey(VK_RETURN); });
+    CHECK(Button == result);
+  }
 }
 
 TEST_CASE_FIXTURE(RecordedDialog, "messages click and disable by the id") {
