@@ -2,6 +2,7 @@
 #include "platform/core/Callback.h"
 #include "plugin/Layer.h"
 #include "plugin/PluginMain.h"
+#include "plugin/library/CompilerRuntime.h"
 
 namespace bv {
 namespace {
@@ -23,9 +24,13 @@ void Start() {
 bool LibraryEntry(DWORD reason, bool process_exits) {
   if (reason == DLL_PROCESS_ATTACH) return started = IgnoreErrors(Start);
   // When the process exits its other threads are gone, and the host may be: nothing is safe to do, nor needed.
-  if (!started || process_exits) return true;
-  IgnoreErrors([reason] { DllProc(reason); });
-  if (reason == DLL_PROCESS_DETACH) EndModules(kLibrary);
+  if (process_exits) return true;
+  if (started) IgnoreErrors([reason] { DllProc(reason); });
+  if (reason == DLL_THREAD_DETACH) ReleaseRuntimeOfThread();
+  if (reason == DLL_PROCESS_DETACH) {
+    if (started) EndModules(kLibrary);
+    ReleaseRuntime();
+  }
   return true;
 }
 
