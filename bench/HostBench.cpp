@@ -1,0 +1,43 @@
+#include <vector>
+
+#include "bench/Bench.h"
+#include "plugin/KivConfigDll.h"
+#include "plugin/KivConfigNatDll.h"
+#include "plugin/KivPluginImports.h"
+#include "tests/plugin/TestHost.h"
+
+namespace bv::bench {
+
+TEST_CASE("ReadString over the host") {
+  constexpr int kReads = 20000;
+  constexpr int kReadString = 101;
+
+  const test::TestHost host;
+  const auto config = CreateScoped<TKivConfigDll>();
+  config->SetDllCallBackFunction(CallConfig);
+  config->WriteString(L"VIEWER\\Stueckliste\\Titel", L"Ersatzteile für Getriebe");
+  std::vector<char> buffer(TKivConfigNatDll::kBufferSize);
+
+  const double reading = BestTime([&] {
+    for (int i = 0; i < kReads; ++i) config->ReadString(L"VIEWER\\Stueckliste\\Titel", L"Ersatzteile");
+  });
+  const double calling = BestTime([&] {
+    for (int i = 0; i < kReads; ++i)
+      CallConfig(kReadString, "VIEWER\\Stueckliste\\Titel", "Ersatzteile", buffer.data());
+  });
+  Report("ReadString over the host", "the bare CallConfig", reading, calling, 2);
+}
+
+TEST_CASE("load, InitW and unload") {
+  const test::TestHost host;
+  const auto life_of = [&](std::wstring_view file) {
+    return BestTime([&] {
+      const host::Plugin plugin(test::BesideProgram(file));
+      plugin.InitW(host.MainWindow(), &host->PluginRecord);
+    });
+  };
+  Report("load, InitW and unload", "a DLL that makes one hidden window", life_of(L"KivPlug_Pelka.dll"),
+         life_of(L"OneWindow.dll"), 2);
+}
+
+}  // namespace bv::bench
