@@ -3,6 +3,7 @@
 #include "platform/widgets/CheckBox.h"
 #include "platform/widgets/ProgressBar.h"
 #include "platform/widgets/RadioButton.h"
+#include "platform/widgets/grid/Header.h"
 #include "tests/gallery/Gallery.h"
 #include "tests/support/Files.h"
 #include "ui/theming/BVHooking.h"
@@ -45,14 +46,27 @@ void PlaceCheckables(TForm& form, int row) {
   Place<T>(form, 2, row, L"Gesperrt").SetEnabled(false);
 }
 
+void PlaceHeader(TForm& form, int row) {
+  THeader& header = Place<THeader>(form, 0, row, L"");
+  header.SetWidth(380);
+  header.SetSectionCount(3);
+  int column = 0;
+  for (const wchar_t* title : {L"Position", L"Benennung", L"Menge"}) {
+    header.Section(column).SetText(title);
+    header.Section(column++).SetWidth(110);
+  }
+  header.SetSortMark(SortOrder{1});
+}
+
 TEST_CASE_FIXTURE(CustomerTheme, "theming: controls") {
-  const auto form = SceneForm(L"Stil und Farben des Kunden", {404, 144}, [](TForm& form) {
+  const auto form = SceneForm(L"Stil und Farben des Kunden", {404, 176}, [](TForm& form) {
     Place<TButton>(form, 0, 0, L"Standard").SetDefault(true);
     Place<TButton>(form, 1, 0, L"Gedrückt").SetName("Pressed");
     Place<TButton>(form, 2, 0, L"Gesperrt").SetEnabled(false);
     PlaceCheckables<TCheckBox>(form, 1);
     PlaceCheckables<TRadioButton>(form, 2);
     for (int column = 0; column < 3; ++column) Place<TProgressBar>(form, column, 3, L"").SetPosition(column * 50);
+    PlaceHeader(form, 4);
   });
   test::ShowAndWait(*form);
   SendMessageW(dynamic_cast<TButton&>(*form->FindComponent("Pressed")).Handle(), BM_SETSTATE, TRUE, 0);
