@@ -50,8 +50,6 @@ bool TFormDllMainWindow::BuildLayout() {
 }
 
 void TFormDllMainWindow::FormCreate() {
-  // The form is never shown, but the host and worker threads send messages to it.
-  Handle();
   BVLPluginManager->FileName = WideToAnsi(StripFileExt(ModuleFileName(ThisModule()), true));
   InstallLanguageManager(*BVLPluginManager);
   Application().SetOnIdle(std::bind_front(&TFormDllMainWindow::PluginIdle, this));

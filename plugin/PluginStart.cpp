@@ -28,6 +28,8 @@ void StartPlugin(HWND host_window) {
   form.SetConfig(&config);
   form.SetExportRecord(export_record);
   form.SetCaption(GetApplicationTitle());
+  // The form is never shown, but the host and worker threads send messages to its window.
+  form.Handle();
   SetWakeMainThread([&form] { form.PostWakeMessage(); });
 
   if (IsAuthoringHost() || !LoadAppIconFromConfig(config)) {
