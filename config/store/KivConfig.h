@@ -28,7 +28,7 @@ enum class SprachenKind { ViewerOrAll, Viewer, DataBase, Doku, InstalledOrAll };
 
 // Only descendants are meant to be created: their constructors set Store. Without a store every forwarded operation
 // throws EInvalidOperation; the store's own exceptions pass through.
-class TKivConfig : public TComponent, public IKivConfigNat {
+class TKivConfig : public TComponent, public NonCounting<IKivConfigNat> {
  public:
   // Throws when the registry cannot be written.
   TKivConfig();

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Interface.h"
 #include "platform/core/StringList.h"
 #include "platform/core/Win32.h"
 
@@ -36,8 +37,8 @@ struct RawData {
 using TConfigCallback = int(WINAPI*)(int code, const char* key, const char* value, char* buffer);
 
 // A reference to the interface owns nothing: each implementation is a component and lives as long as its owner.
-// The order of the operations is fixed.
-class IKivConfigNat {
+// The order of the operations, which follow the three basic ones, is fixed.
+class IKivConfigNat : public IInterface {
  public:
   // The same as ClearFiles.
   virtual void Clear() = 0;

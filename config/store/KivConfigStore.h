@@ -9,7 +9,7 @@
 
 namespace bv {
 
-class TKivConfigStore : public TComponent, public IKivConfigNat {
+class TKivConfigStore : public TComponent, public NonCounting<IKivConfigNat> {
  public:
   std::wstring GetChangeId() override;
   void SetChangeId(std::wstring_view id) override;

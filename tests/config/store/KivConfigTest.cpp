@@ -1,3 +1,5 @@
+#include <unknwn.h>
+
 #include <optional>
 
 #include "config/catalogue/KIVDataBaseDescription.h"
@@ -41,6 +43,20 @@ TEST_CASE("creating a configuration switches the time stamps on") {
   CHECK(TimeStampLogFile() == 0u);
   CHECK_FALSE(CreateScoped<TKivConfigExe>()->GetKorrinIstRunning());
   CHECK(TimeStampLogFile() == 1u);
+}
+
+TEST_CASE("the interface begins like IUnknown, and its references own nothing") {
+  const ConfigFile config("<A>sa</A>");
+  auto* unknown = reinterpret_cast<IUnknown*>(static_cast<IKivConfigNat*>(&*config));
+  void* found = nullptr;
+  CHECK(unknown->QueryInterface(__uuidof(IUnknown), &found) == S_OK);
+  CHECK(found == unknown);
+  CHECK(unknown->QueryInterface(__uuidof(IClassFactory), &found) == E_NOINTERFACE);
+  CHECK_FALSE(found);
+  unknown->AddRef();
+  for (int i = 0; i < 3; ++i) CHECK(unknown->Release() != 0);
+  REQUIRE(config.Object);
+  CHECK(config->ReadString(L"A", {}) == L"a");
 }
 
 TEST_CASE("creating TKivConfig itself warns, and its operations throw") {
