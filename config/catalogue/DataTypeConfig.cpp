@@ -93,29 +93,29 @@ void TFormatStringTypeConfig::Assign(const TTypeConfig& source) {
 }
 
 void TFormatStringTypeConfig::AddFormat(std::wstring_view in_db, const TKivMultiSprache& vis) {
-  format_in_db_list_.Add(in_db);
-  format_vis_list_.Add().MergeNonEmptyTexts(vis);
+  FormatInDBList.Add(in_db);
+  FormatVisList.Add().MergeNonEmptyTexts(vis);
 }
 
 std::wstring TFormatStringTypeConfig::GetFormatInDB(int index) const {
-  return index >= 0 && index < FormatCount() ? format_in_db_list_[index] : std::wstring();
+  return index >= 0 && index < FormatCount() ? FormatInDBList[index] : std::wstring();
 }
 
 TKivMultiSprache* TFormatStringTypeConfig::GetFormatVis(int index) const {
-  return index >= 0 && index < FormatCount() ? &format_vis_list_.GetItem(index) : nullptr;
+  return index >= 0 && index < FormatCount() ? &FormatVisList.GetItem(index) : nullptr;
 }
 
 void TFormatStringTypeConfig::Clear() {
   FormatStringDB.clear();
   FormatStringDBRegex.clear();
   FormatStringVisualMultiSprach.ClearTexts();
-  format_in_db_list_.Clear();
-  format_vis_list_.Clear();
+  FormatInDBList.Clear();
+  FormatVisList.Clear();
 }
 
 bool TFormatStringTypeConfig::HasSettings() const {
   for (int i = 0; i < FormatCount(); ++i) {
-    if (!format_in_db_list_[i].empty() || HasLanguageText(format_vis_list_.GetItem(i))) return true;
+    if (!FormatInDBList[i].empty() || HasLanguageText(FormatVisList.GetItem(i))) return true;
   }
   return !FormatStringDB.empty() || !FormatStringDBRegex.empty() || !CharsToRemoveAtVisToDBConversion.empty() ||
          HasLanguageText(FormatStringVisualMultiSprach);

@@ -115,7 +115,7 @@ class TFormatStringTypeConfig : public TTypeConfig {
 
   // Adds a further pair of formats. The empty language texts of `vis` are left out.
   void AddFormat(std::wstring_view in_db, const TKivMultiSprache& vis);
-  int FormatCount() const { return format_in_db_list_.Count(); }
+  int FormatCount() const { return FormatInDBList.Count(); }
   // Empty and null for an index outside the list.
   std::wstring GetFormatInDB(int index) const;
   TKivMultiSprache* GetFormatVis(int index) const;
@@ -131,8 +131,8 @@ class TFormatStringTypeConfig : public TTypeConfig {
   std::wstring CharsToRemoveAtVisToDBConversion;
 
  private:
-  TWideStringList format_in_db_list_;
-  TKivMultiSpracheList format_vis_list_;
+  TWideStringList FormatInDBList;
+  TKivMultiSpracheList FormatVisList;
 };
 
 }  // namespace bv

@@ -31,13 +31,13 @@ void AddFamily(TMapStringString& map, std::string_view table, const schema::Fiel
 }  // namespace
 
 int TMapStringString::Add(std::string_view key, std::string_view value) {
-  values_.Add(value);
-  return keys_.Add(key);
+  Values.Add(value);
+  return Keys.Add(key);
 }
 
 std::optional<TMapStringString::Entry> TMapStringString::Find(std::string_view key) const {
   for (int position = 0; position < Count(); ++position) {
-    if (SameText(keys_[position], key)) return Entry{position, values_[position]};
+    if (SameText(Keys[position], key)) return Entry{position, Values[position]};
   }
   return std::nullopt;
 }

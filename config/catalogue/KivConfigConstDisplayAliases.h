@@ -17,7 +17,7 @@ class TMapStringString {
     std::string Value;
   };
 
-  int Count() const { return keys_.Count(); }
+  int Count() const { return Keys.Count(); }
   // Returns the position of the new pair.
   int Add(std::string_view key, std::string_view value);
   std::optional<Entry> Find(std::string_view key) const;
@@ -31,8 +31,8 @@ class TMapStringString {
  private:
   std::string ValueOr(std::string_view key, std::string_view fallback) const;
 
-  TStringList keys_;
-  TStringList values_;
+  TStringList Keys;
+  TStringList Values;
 };
 
 class TMyMapTables : public TMapStringString {
