@@ -17,6 +17,8 @@ namespace {
 
 using UniqueParser = Unique<XML_Parser, XML_ParserFree>;
 
+constexpr std::size_t kMaxEntityLength = 256;
+
 void NormalizeLineEnds(std::pmr::wstring& text) {
   if (std::ranges::find(text, L'\n') == text.end()) return;
   while (text.ends_with(L'\n') && !text.ends_with(kLineBreak)) text.pop_back();
@@ -36,6 +38,8 @@ class TreeBuilder : NonCopyable {
     XML_SetElementHandler(parser, Handler<&TreeBuilder::OnStartElement>, Handler<&TreeBuilder::OnEndElement>);
     XML_SetCharacterDataHandler(parser, Handler<&TreeBuilder::OnPCDATA>);
     XML_SetCdataSectionHandler(parser, Handler<&TreeBuilder::OnStartCdata>, Handler<&TreeBuilder::OnEndCdata>);
+    // Even a null one keeps the parser from expanding entities in a text.
+    XML_SetDefaultHandler(parser, nullptr);
     XML_SetEntityDeclHandler(parser, Handler<&TreeBuilder::OnEntityDeclaration>);
   }
 
@@ -93,10 +97,11 @@ class TreeBuilder : NonCopyable {
   void OnStartCdata() { in_cdata_ = true; }
   void OnEndCdata() { in_cdata_ = false; }
 
-  // The parser would expand an entity that has a value, inside attribute values even unasked and without a bound.
-  void OnEntityDeclaration(const XML_Char*, int, const XML_Char* value, int, const XML_Char*, const XML_Char*,
+  // In an attribute value the parser expands an entity unasked and without a bound, so none may be able to grow.
+  void OnEntityDeclaration(const XML_Char*, int, const XML_Char* value, int length, const XML_Char*, const XML_Char*,
                            const XML_Char*, const XML_Char*) {
-    if (value) Refuse(L"entity definitions are not supported");
+    const std::wstring_view text(value, value ? static_cast<std::size_t>(length) : 0);
+    if (text.size() > kMaxEntityLength || text.find(L'&') != text.npos) Refuse(L"entity is nested or too long");
   }
 
   void EndRun() {

@@ -18,8 +18,8 @@ struct ParsedBVK {
 };
 
 // White space between elements, comments, processing instructions and CDATA sections are left out, and the line ends
-// of a text become CR LF. Nothing outside the bytes is ever fetched: a reference to an external entity stands for
-// nothing. A file that defines entities of its own, or nests deeper than kMaxElementDepth, is refused.
+// of a text become CR LF. Nothing outside the bytes is ever fetched, and in a text a reference to a declared entity
+// stands for nothing. A file with a long or nested entity, or that nests deeper than kMaxElementDepth, is refused.
 // The tree's tags and texts are kept in `memory`.
 ParsedBVK ParseBVK(std::string bytes, std::pmr::memory_resource& memory);
 

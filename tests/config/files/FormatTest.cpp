@@ -117,8 +117,11 @@ TEST_CASE("a document type adds nothing to the tree") {
                          "'><!ATTLIST R a CDATA 'default'>]><R b='1'>s&e;&other;x</R>")
               .empty());
   CHECK(Saved(tree) == kDeclaration + "\r\n<R b=\"1\">sx</R>");
-  CHECK(
-      Load(tree, "<!DOCTYPE R [<!ENTITY a 'aa'><!ENTITY b '&a;&a;'>]><R c='&b;'/>").starts_with(L"entity definitions"));
+  REQUIRE(Load(tree, "<!DOCTYPE R [<!ENTITY e '<A/>text'>]><R>s&e;x</R>").empty());
+  CHECK(Saved(tree) == kDeclaration + "\r\n<R>sx</R>");
+  for (const std::string& growing : {"&a;&a;"s, std::string(10'000, 'b')}) {
+    CHECK(Load(tree, "<!DOCTYPE R [<!ENTITY a 'aa'><!ENTITY b '" + growing + "'>]><R c='&b;'/>").starts_with(L"entity"));
+  }
 }
 
 TEST_CASE("reading and creating stop at the same depth") {
@@ -170,7 +173,7 @@ TEST_CASE("list values") {
 TEST_CASE("a damaged file is refused, or is read and can be saved and read again") {
   const std::string sample =
       kDeclaration +
-      "\r\n<!DOCTYPE R [<!ENTITY e SYSTEM 'e'>]><R V=\"1.1\">\r\n<Ü a='x\ty' b=\"&lt;&#x0A;\">"
+      "\r\n<!DOCTYPE R [<!ENTITY e SYSTEM 'e'><!ENTITY i 'i'>]><R V=\"1.1\">\r\n<Ü a='x\ty&i;' b=\"&lt;&#x0A;\">"
       "s\xED\xA0\xBD\xED\xB8\x80&amp;&e;\r\n<!-- c --><L>lsa#007C|sb</L><![CDATA[d]]><L/></Ü>\r\n</R>";
   FeedDamaged(sample, [](std::string_view bytes) {
     TBVKConnector tree;
