@@ -1,5 +1,6 @@
 #include "foundation/SafeFileReplace.h"
 
+#include <optional>
 #include <vector>
 
 #include "foundation/_4Files.h"
@@ -34,9 +35,22 @@ void Fill(TFileStream& file, const Writer& write) {
   if (!FlushFileBuffers(file.Handle())) throw EStreamError(SysErrorMessage(GetLastError()));
 }
 
-DWORD WriteInPlace(UniqueHandle target, const Writer& write) {
-  TFileStream file(std::move(target));
-  Fill(file, write);
+Writer WriterOf(std::string_view bytes) {
+  return [bytes](TStream& stream) { stream.Write(bytes); };
+}
+
+DWORD WriteInPlace(TFileStream& file, const Writer& write) {
+  TMemoryStream finished;
+  write(finished);
+  const auto overwrite = [&file](std::string_view bytes) {
+    file.SetPosition(0);
+    Fill(file, WriterOf(bytes));
+  };
+  file.SetPosition(0);
+  // The previous content needs no room that it did not have, so it goes back even on a full disk.
+  ScopeExit restore([&overwrite, previous = file.ReadToEnd()] { overwrite(previous); });
+  overwrite(finished.Bytes());
+  restore.Dismiss();
   return ERROR_SUCCESS;
 }
 
@@ -61,50 +75,53 @@ void CopyRightsAndAttributes(const std::wstring& from, const std::wstring& to) {
   }
 }
 
-// Returns why the file is not to be had, or ERROR_SUCCESS.
-DWORD Replace(std::wstring_view file_name, const Writer& write) {
-  const std::wstring name(file_name);
-  if (HasFileAttributes(name, FILE_ATTRIBUTE_READONLY)) return ERROR_ACCESS_DENIED;
-  // Holding the file while the draft is written is what a writer in place would do: others wait for the new content.
-  Opened target = Open(name, GENERIC_WRITE | DELETE, 0, OPEN_EXISTING);
-  if (target.Error == ERROR_ACCESS_DENIED) {
-    // It cannot be swapped out, but perhaps written.
-    target = Open(name, GENERIC_WRITE, 0, OPEN_EXISTING);
-    return target.File ? WriteInPlace(std::move(target.File), write) : target.Error;
-  }
-  if (!target.File && target.Error != ERROR_FILE_NOT_FOUND) return target.Error;
-  if (target.File && IsLinked(name, target.File.Get())) return WriteInPlace(std::move(target.File), write);
-
+// `target` is the open file of that name; none when it is missing.
+DWORD DraftAndSwap(const std::wstring& name, std::optional<TFileStream>& target, const Writer& write) {
+  const bool replacing = target.has_value();
   // The draft stays open until it has been swapped in or deleted, so that no other writer gets at it.
   const std::wstring draft_name = Concat({name, kDraftSuffix});
   Opened draft = Open(draft_name, GENERIC_WRITE, FILE_SHARE_DELETE, OPEN_ALWAYS);
   if (!draft.File) {
-    // On a full disk, writing in place would lose the previous content too.
     const bool may_pass = draft.Error == ERROR_SHARING_VIOLATION || draft.Error == ERROR_DISK_FULL;
-    return target.File && !may_pass ? WriteInPlace(std::move(target.File), write) : draft.Error;
+    return target && !may_pass ? WriteInPlace(*target, write) : draft.Error;
   }
   TFileStream draft_file(std::move(draft.File));
   ScopeExit discard([&] { UniDeleteFile(draft_name); });
-  if (target.File) CopyRightsAndAttributes(name, draft_name);
+  if (replacing) CopyRightsAndAttributes(name, draft_name);
   Fill(draft_file, write);
 
   // Windows replaces no file that is open, so the swap also fails for anyone who gets in after this.
-  target.File.Reset();
-  if (!MoveFileExW(draft_name.c_str(), name.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    return GetLastError();
-  }
-  discard.Dismiss();
-  return ERROR_SUCCESS;
+  target.reset();
+  const DWORD flags = MOVEFILE_WRITE_THROUGH | (replacing ? MOVEFILE_REPLACE_EXISTING : 0);
+  const DWORD error = MoveFileExW(draft_name.c_str(), name.c_str(), flags) ? ERROR_SUCCESS : GetLastError();
+  // Some file systems swap in two steps. After the first, the draft is all there is.
+  if (error == ERROR_SUCCESS || (replacing && !UniFileExists(name))) discard.Dismiss();
+  return error;
 }
 
-Writer WriterOf(std::string_view bytes) {
-  return [bytes](TStream& stream) { stream.Write(bytes); };
+// Returns why the file is not to be had, or ERROR_SUCCESS.
+DWORD Replace(std::wstring_view file_name, const Writer& write, const ReplaceCheck& check) {
+  const std::wstring name(file_name);
+  if (HasFileAttributes(name, FILE_ATTRIBUTE_READONLY)) return ERROR_ACCESS_DENIED;
+  // Holding the file while the draft is written is what a writer in place would do: others wait for the new content.
+  Opened opened = Open(name, GENERIC_READ | GENERIC_WRITE | DELETE, 0, OPEN_EXISTING);
+  const bool may_swap = opened.Error != ERROR_ACCESS_DENIED;
+  if (!may_swap) opened = Open(name, GENERIC_READ | GENERIC_WRITE, 0, OPEN_EXISTING);
+  if (!opened.File && opened.Error != ERROR_FILE_NOT_FOUND) return opened.Error;
+
+  std::optional<TFileStream> target;
+  if (opened.File) {
+    target.emplace(std::move(opened.File));
+    if (check && !check(target->ReadToEnd())) return ERROR_CANCELLED;
+    if (!may_swap || IsLinked(name, target->Handle())) return WriteInPlace(*target, write);
+  }
+  return DraftAndSwap(name, target, write);
 }
 
 }  // namespace
 
-bool TryReplaceFile(std::wstring_view file_name, std::string_view bytes) {
-  const DWORD error = Replace(file_name, WriterOf(bytes));
+bool TryReplaceFile(std::wstring_view file_name, std::string_view bytes, const ReplaceCheck& check) {
+  const DWORD error = Replace(file_name, WriterOf(bytes), check);
   SetLastError(error);
   return error == ERROR_SUCCESS;
 }
@@ -114,7 +131,7 @@ void ReplaceFileSafely(std::wstring_view file_name, std::string_view bytes) {
 }
 
 void ReplaceFileSafely(std::wstring_view file_name, const Writer& write) {
-  if (const DWORD error = Replace(file_name, write)) RaiseFileCreateError(file_name, error);
+  if (const DWORD error = Replace(file_name, write, {})) RaiseFileCreateError(file_name, error);
 }
 
 }  // namespace bv

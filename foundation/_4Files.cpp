@@ -99,22 +99,23 @@ bool IsFileWriteProtected(std::wstring_view path, bool ignore_in_use) {
   // Not every system holds a privileged user to this attribute.
   if (HasFileAttributes(path, FILE_ATTRIBUTE_READONLY)) return true;
   const std::wstring name(path);
-  UniqueHandle file(CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-  const DWORD error = GetLastError();
-  if (!file) {
-    const bool in_use =
-        error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION || error == ERROR_SHARING_BUFFER_EXCEEDED;
-    return !(ignore_in_use && in_use);
-  }
-  file.Reset();
-  // The open itself tells whether it made the file; a test before it could miss one that another process just wrote.
-  if (error != ERROR_ALREADY_EXISTS) UniDeleteFile(name);
-  return false;
+  const auto try_open = [&name](DWORD disposition, DWORD flags) -> DWORD {
+    const UniqueHandle file(CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, disposition, flags, nullptr));
+    return file ? ERROR_SUCCESS : GetLastError();
+  };
+  DWORD error = try_open(OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
+  // Deleting by name could hit a file that another process has just put there.
+  if (error == ERROR_FILE_NOT_FOUND) error = try_open(CREATE_NEW, FILE_FLAG_DELETE_ON_CLOSE);
+  if (error == ERROR_FILE_EXISTS) error = try_open(OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
+  const bool in_use =
+      error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION || error == ERROR_SHARING_BUFFER_EXCEEDED;
+  return error != ERROR_SUCCESS && !(ignore_in_use && in_use);
 }
 
 UniqueIcon ExtractFileIcon(std::wstring_view path, bool large, int index) {
   HICON icon = nullptr;
-  const UINT count = ExtractIconExW(std::wstring(path).c_str(), index, large ? &icon : nullptr, large ? nullptr : &icon, 1);
+  const UINT count =
+      ExtractIconExW(std::wstring(path).c_str(), index, large ? &icon : nullptr, large ? nullptr : &icon, 1);
   return UniqueIcon(count == 1 ? icon : nullptr);
 }
 

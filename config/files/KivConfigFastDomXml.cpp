@@ -2,6 +2,7 @@
 #include "config/files/KivConfigFastDomXml.h"
 
 #include <cmath>
+#include <utility>
 
 #include "config/files/KIVXMLError.h"
 #include "config/files/_4FileOpenWithTimeOut.h"
@@ -26,17 +27,19 @@ constexpr int kMaxFailedReads = 4;
 
 constexpr std::wstring_view kNewFileVersion = L"1.1";
 // A catalogue project up to this size holds nothing that is worth replacing a backup for.
-constexpr std::int64_t kMaxSizeWithoutBackup = 500;
+constexpr std::size_t kMaxSizeWithoutBackup = 500;
 
 // Whole days do not count.
 std::int64_t MillisecondsBetween(TDateTime a, TDateTime b) {
   return RoundHalfEven(std::abs(a - b) * kMillisecondsPerDay) % kMillisecondsPerDay;
 }
 
-// A copy that fails does not hold up the save.
-void BackUpProject(const std::wstring& file_name) {
-  if (SameText(UniExtractFileExt(file_name), L".BVK") && UniFileSize(file_name) > kMaxSizeWithoutBackup) {
-    CopyFileW(file_name.c_str(), ReplaceFileExt(file_name, L".~bvk").c_str(), FALSE);
+std::size_t HashOf(std::string_view content) { return std::hash<std::string_view>()(content); }
+
+// A copy that fails leaves the older one, and does not hold up the save.
+void BackUpProject(std::wstring_view file_name, std::string_view content) {
+  if (SameText(UniExtractFileExt(file_name), L".BVK") && content.size() > kMaxSizeWithoutBackup) {
+    IgnoreErrors([&] { ReplaceFileSafely(ReplaceFileExt(file_name, L".~bvk"), content); });
   }
 }
 
@@ -55,6 +58,8 @@ void TKivConfigXMLFast::SetFileName(std::wstring_view file_name) {
   LoadStamp = 0;
   BracketDepth = 0;
   file_name_ = file_name;
+  known_hash_.reset();
+  unsaved_edits_.clear();
   if (UniFileExists(file_name_)) ReadXmlFile();
 }
 
@@ -67,14 +72,16 @@ void TKivConfigXMLFast::BeginCache() {
 
 void TKivConfigXMLFast::EndCache() {
   if (!InBracket()) return;
-  if (--BracketDepth == 0 && Dirty) SaveXMLFile(false);
+  if (--BracketDepth > 0) return;
+  if (Dirty) SaveXMLFile(false);
+  unsaved_edits_.clear();
 }
 
 void TKivConfigXMLFast::CheckReload(Access access) {
   const bool writing = access == Access::Writing;
   if (!InBracket()) {
     const TDateTime now = CurrentClock().Now();
-    bool stale = LoadStamp == 0 || MillisecondsBetween(now, LoadStamp) / kMillisecondsPerSecond > ReloadAge;
+    bool stale = !IsLoaded() || MillisecondsBetween(now, LoadStamp) / kMillisecondsPerSecond > ReloadAge;
     if (writing || MillisecondsBetween(now, LastCheck) > kCheckIntervalMs) {
       stale = stale || !ParserMessages.Empty() || IsFileNewer();
       LastCheck = now;
@@ -82,6 +89,15 @@ void TKivConfigXMLFast::CheckReload(Access access) {
     if (stale) ReadXmlFile();
   }
   if (writing) ThrowIfUnreadable();
+}
+
+void TKivConfigXMLFast::Change(Edit edit) {
+  CheckReload(Access::Writing);
+  // After a failed save the tree may hold the change already, and the file still does not.
+  const bool save_due = edit(Tree) || Dirty;
+  // What changes nothing in this tree may in another process's, and a bracket's changes hold as a whole.
+  if (save_due || InBracket()) unsaved_edits_.push_back(std::move(edit));
+  if (save_due) FileChanged();
 }
 
 void TKivConfigXMLFast::FileChanged() {
@@ -92,8 +108,7 @@ void TKivConfigXMLFast::FileChanged() {
 }
 
 void TKivConfigXMLFast::ReadXmlFile() {
-  // The dialog runs a message loop, whose handlers make do with the previous tree.
-  if (showing_messages_) return;
+  if (reread_suspended_) return;
 
   if (UniFileExists(file_name_)) {
     LoadXMLFile(file_name_);
@@ -101,7 +116,7 @@ void TKivConfigXMLFast::ReadXmlFile() {
   } else {
     ++FailedReads;
     ParserMessages.Clear();
-    if (LoadStamp == 0) SaveXMLFile(true);
+    if (!IsLoaded()) SaveXMLFile(true);
   }
   LoadStamp = CurrentClock().Now();
 
@@ -118,35 +133,56 @@ void TKivConfigXMLFast::LoadXMLFile(std::wstring_view file_name) {
   std::optional<FileStamp> stamp;
   {
     TFileStream file(OpenFileWaitingForLock(file_name, false, true));
-    SkipUtf8Bom(file);
     content.Write(file.ReadToEnd());
     stamp = StampOnDisk();
   }
   content.SetPosition(0);
+  SkipUtf8Bom(content);
   if (!Tree.LoadFromStream(content, ParserMessages, file_name)) {
     ShowParserMessages();
     ThrowIfUnreadable();
   }
   known_stamp_ = stamp;
+  known_hash_ = HashOf(content.Bytes());
+  unsaved_edits_.clear();
   Dirty = false;
 }
 
 void TKivConfigXMLFast::SaveXMLFile(bool is_new) {
   if (file_name_.empty()) RaiseNoConfigFile();
   ThrowIfUnreadable();
+  const ScopedValue suspended(reread_suspended_, true);
+  const std::vector<Edit> edits = std::exchange(unsaved_edits_, {});
   if (is_new) {
     Tree.Clear();
     Tree.SetAttribute({}, kVersionAttribute, kNewFileVersion);
-  }
-  if (is_new || !IsReadOnly()) {
-    TFastMemoryStream content(true);
-    Tree.SaveToStream(content);
-    BackUpProject(file_name_);
-    ReplaceFileWaitingForLock(file_name_, content.Bytes());
-    known_stamp_ = StampOnDisk();
-    if (known_stamp_) LoadStamp = known_stamp_->WriteTime;
+    if (!WriteOverKnownContent()) LoadXMLFile(file_name_);
+  } else if (!IsReadOnly()) {
+    while (!WriteOverKnownContent()) {
+      LoadXMLFile(file_name_);
+      Dirty = true;
+      for (const Edit& edit : edits) edit(Tree);
+    }
+  } else if (!UniFileExists(file_name_)) {
+    // It is out of reach rather than protected.
+    RaiseFileCreateError(file_name_, GetLastError());
   }
   Dirty = false;
+}
+
+bool TKivConfigXMLFast::WriteOverKnownContent() {
+  TFastMemoryStream content(true);
+  Tree.SaveToStream(content);
+  const auto back_up_if_known = [this, known = known_hash_](std::string_view previous) {
+    if (HashOf(previous) != known) return false;
+    BackUpProject(file_name_, previous);
+    return true;
+  };
+  if (!ReplaceFileWaitingForLock(file_name_, content.Bytes(), back_up_if_known)) return false;
+  known_hash_ = HashOf(content.Bytes());
+  known_stamp_ = StampOnDisk();
+  if (known_stamp_) LoadStamp = known_stamp_->WriteTime;
+  return true;
 }
 
 bool TKivConfigXMLFast::IsFileNewer() const {
@@ -161,7 +197,7 @@ std::optional<TKivConfigXMLFast::FileStamp> TKivConfigXMLFast::StampOnDisk() con
 }
 
 void TKivConfigXMLFast::ShowParserMessages() {
-  ScopedValue showing(showing_messages_, true);
+  ScopedValue suspended(reread_suspended_, true);
   const auto form = CreateScoped<TFXmlError>(&Application());
   form->ShowMessages(ParserMessages);
   form->ShowModal();

@@ -4,13 +4,18 @@
 // once or, inside an update bracket, at its end; a save that fails throws and leaves the file whole, and changes to a
 // read-only file are dropped without a word. When the file cannot be parsed the user is shown why and BVException is
 // thrown; the previous tree stays, and every change throws until the file has been read again.
+//
+// No save undoes what another process has written: when the file turns out not to be the one that was read, it is read
+// again and the unsaved changes are made anew on top of it.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "config/files/FastBVKReader.h"
 #include "config/store/KivConfigIntf.h"
@@ -26,6 +31,9 @@ class TKivConfigXMLFast : public TComponent {
   const std::wstring& FileName() const { return file_name_; }
   // Reads the file when it exists. A missing one is created by the first access.
   void SetFileName(std::wstring_view file_name);
+  // Whether the file has been read or created since.
+  bool IsLoaded() const { return LoadStamp != 0; }
+  // Also drops the changes that an open bracket has collected.
   void RefreshDom() { ReadXmlFile(); }
   // A file that someone else holds does not count as read-only.
   bool IsReadOnly() const;
@@ -107,18 +115,25 @@ class TKivConfigXMLFast : public TComponent {
     bool operator==(const FileStamp&) const = default;
   };
 
+  // A change of a tree that can be made again later, so it owns its arguments. Returns whether a save is due.
+  using Edit = std::function<bool(TBVKConnector&)>;
+
   // Whole seconds after which the file is read again in any case.
   static constexpr int ReloadAge = 599;
   static constexpr std::wstring_view kVersionAttribute = L"Version";
 
   // Precedes every access to the tree.
   void CheckReload(Access access);
-  // Follows every change of the tree.
+  // Every change of the tree goes through here.
+  void Change(Edit edit);
   void FileChanged();
 
   void ReadXmlFile();
   void LoadXMLFile(std::wstring_view file_name);
+  // A new file gives way to one that has turned up meanwhile, which is read instead.
   void SaveXMLFile(bool is_new);
+  // Writes the tree, unless there is a file with another content than the one last read or saved.
+  bool WriteOverKnownContent();
 
   bool InBracket() const { return BracketDepth > 0; }
   bool IsFileNewer() const;
@@ -143,7 +158,11 @@ class TKivConfigXMLFast : public TComponent {
   int FailedReads = 0;
   // The file as it was last read or saved.
   std::optional<FileStamp> known_stamp_;
-  bool showing_messages_ = false;
+  std::optional<std::size_t> known_hash_;
+  // What has been done to the tree since then.
+  std::vector<Edit> unsaved_edits_;
+  // Other windows' handlers may run while a save waits or the error form is shown. They make do with the tree as it is.
+  bool reread_suspended_ = false;
 };
 
 // Throws the error of an operation that needs a file before there is one.

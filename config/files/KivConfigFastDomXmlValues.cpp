@@ -37,9 +37,9 @@ std::wstring TKivConfigXMLFast::ReadRaw(std::wstring_view key, std::wstring_view
 }
 
 void TKivConfigXMLFast::WriteRaw(std::wstring_view key, std::wstring_view text) {
-  CheckReload(Access::Writing);
-  // After a failed save the tree holds the value already, and the file still does not.
-  if (Tree.SetElementText(key, text) || Dirty) FileChanged();
+  Change([key = std::wstring(key), text = std::wstring(text)](TBVKConnector& tree) {
+    return tree.SetElementText(key, text);
+  });
 }
 
 RawData TKivConfigXMLFast::ReadRawData(std::wstring_view key) { return DecodeValue(ReadRaw(key, {})); }
@@ -92,9 +92,10 @@ void TKivConfigXMLFast::WriteStringList(std::wstring_view key, const TWideString
 }
 
 void TKivConfigXMLFast::DeleteValue(std::wstring_view key) {
-  CheckReload(Access::Writing);
-  Tree.ClearElementText(key);
-  FileChanged();
+  Change([key = std::wstring(key)](TBVKConnector& tree) {
+    tree.ClearElementText(key);
+    return true;
+  });
 }
 
 // Keys and attributes
@@ -105,14 +106,14 @@ void TKivConfigXMLFast::ReadAllSubKeys(std::wstring_view key, TWideStringList& l
 
 void TKivConfigXMLFast::WriteSubKeys(std::wstring_view key, const TWideStringList& names) {
   UpdateBracket bracket(*this);
-  ThrowIfUnreadable();
-  if (Tree.SetChildNames(key, names)) FileChanged();
+  Change([key = std::wstring(key), names](TBVKConnector& tree) { return tree.SetChildNames(key, names); });
 }
 
 void TKivConfigXMLFast::DeleteKey(std::wstring_view key) {
-  CheckReload(Access::Writing);
-  Tree.DeleteElement(key);
-  FileChanged();
+  Change([key = std::wstring(key)](TBVKConnector& tree) {
+    tree.DeleteElement(key);
+    return true;
+  });
 }
 
 void TKivConfigXMLFast::ReadAttributeList(std::wstring_view key, TWideStringList& list) const {
@@ -142,14 +143,16 @@ bool TKivConfigXMLFast::ReadBoolAttribute(std::wstring_view key, std::wstring_vi
 }
 
 void TKivConfigXMLFast::WriteAttribute(std::wstring_view key, std::wstring_view name, std::wstring_view value) {
-  CheckReload(Access::Writing);
-  if (Tree.SetAttribute(key, name, value) || Dirty) FileChanged();
+  Change([key = std::wstring(key), name = std::wstring(name), value = std::wstring(value)](TBVKConnector& tree) {
+    return tree.SetAttribute(key, name, value);
+  });
 }
 
 void TKivConfigXMLFast::DeleteAttribute(std::wstring_view key, std::wstring_view name) {
-  CheckReload(Access::Writing);
-  Tree.DeleteAttribute(key, name);
-  FileChanged();
+  Change([key = std::wstring(key), name = std::wstring(name)](TBVKConnector& tree) {
+    tree.DeleteAttribute(key, name);
+    return true;
+  });
 }
 
 // Rectangle lists

@@ -48,11 +48,15 @@ void CopySerialNumberFilters(TKivConfigXMLFast& source, TKivConfigXMLFast& targe
 
 void CreateUserFile(std::wstring_view user_file, std::wstring_view template_file) {
   const auto source = OpenDocument(template_file);
-  OpenDocument(user_file)->CopyKeyFrom(*source, kUserKey);
+  const auto user = OpenDocument(user_file);
+  // Opening the bracket creates the file.
+  UpdateBracket bracket(*user);
+  if (source->IsLoaded()) user->CopyKeyFrom(*source, kUserKey);
 }
 
 void UpdateUserFile(std::wstring_view user_file, std::wstring_view main_file) {
   const auto source = OpenDocument(main_file);
+  if (!source->IsLoaded()) return;
   const auto user = OpenDocument(user_file);
   UpdateBracket bracket(*user);
   for (const std::wstring_view key : kPrescribedKeys) user->CopyKeyFrom(*source, key);
@@ -61,6 +65,7 @@ void UpdateUserFile(std::wstring_view user_file, std::wstring_view main_file) {
 
 bool CompleteUserFile(std::wstring_view user_file, std::wstring_view template_file) {
   const auto source = OpenDocument(template_file);
+  if (!source->IsLoaded()) return false;
   const auto user = OpenDocument(user_file);
   UpdateBracket bracket(*user);
 

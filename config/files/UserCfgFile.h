@@ -1,5 +1,6 @@
 // Making the user configuration file, and keeping it up with the catalogue. These work on the files themselves, not
-// on what a store has mounted. Each throws for a file that cannot be parsed or saved.
+// on what a store has mounted. Each throws for a file that cannot be parsed or saved. A missing source gives
+// nothing and is not created: it may be a project that is away for a moment.
 #pragma once
 
 #include <string_view>

@@ -4,7 +4,6 @@
 
 #include "config/files/BVTimeoutDlg.h"
 #include "foundation/BVException.h"
-#include "foundation/SafeFileReplace.h"
 #include "foundation/_4string.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Stream.h"
@@ -78,8 +77,13 @@ UniqueHandle OpenFileWaitingForLock(std::wstring_view file_name, bool for_writin
   return file;
 }
 
-void ReplaceFileWaitingForLock(std::wstring_view file_name, std::string_view bytes) {
-  RetryWhileLocked(file_name, kWriteTexts, true, [&] { return TryReplaceFile(file_name, bytes); });
+bool ReplaceFileWaitingForLock(std::wstring_view file_name, std::string_view bytes, const ReplaceCheck& check) {
+  bool replaced = false;
+  RetryWhileLocked(file_name, kWriteTexts, true, [&] {
+    replaced = TryReplaceFile(file_name, bytes, check);
+    return replaced || GetLastError() == ERROR_CANCELLED;
+  });
+  return replaced;
 }
 
 }  // namespace bv

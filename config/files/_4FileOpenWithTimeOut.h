@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "foundation/SafeFileReplace.h"
 #include "platform/core/Handle.h"
 
 namespace bv {
@@ -14,8 +15,8 @@ namespace bv {
 // Without `wait`, BVException is thrown in place of showing the dialog.
 UniqueHandle OpenFileWaitingForLock(std::wstring_view file_name, bool for_writing, bool wait);
 
-// Gives the file new content as TryReplaceFile does, so that it is whole at every moment. Throws EStreamError when
-// writing fails.
-void ReplaceFileWaitingForLock(std::wstring_view file_name, std::string_view bytes);
+// Gives the file new content as TryReplaceFile does, so that it is whole at every moment. Returns false when `check`
+// has declined. Throws EStreamError when writing fails.
+bool ReplaceFileWaitingForLock(std::wstring_view file_name, std::string_view bytes, const ReplaceCheck& check = {});
 
 }  // namespace bv

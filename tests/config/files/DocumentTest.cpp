@@ -121,6 +121,68 @@ TEST_CASE_FIXTURE(Document, "no change undoes what another process has written")
   }
 }
 
+TEST_CASE_FIXTURE(Document, "processes that write at the same time lose none of one another's keys") {
+  Open("");
+  Process one = StartOtherProgram(L"add-one", Path);
+  Process two = StartOtherProgram(L"add-two", Path);
+  REQUIRE(one.Wait() == kJobDone);
+  REQUIRE(two.Wait() == kJobDone);
+  Doc->RefreshDom();
+  TWideStringList keys;
+  Doc->ReadAllSubKeys(L"", keys);
+  CHECK(keys.Count() == 2 * (1 + kAddedKeys));
+}
+
+TEST_CASE_FIXTURE(Document, "a save that finds another content makes its changes on top of that, and backs it up") {
+  const std::string ballast(500, ' ');
+  const std::string theirs = "<A>i1</A><Same>i1</Same><Gone/><Theirs>i1</Theirs>" + ballast;
+  Open("<A>i0</A><Same>i0</Same><Gone/><Theirs>i0</Theirs>" + ballast);
+
+  SUBCASE("it has waited for the other writer") {
+    UniqueHandle held = TryOpenFile(Path, FileMode::Read);
+    Time.OnSleep = [&] {
+      held.Reset();
+      WriteBytes(Path, BvkFile(theirs));
+      // As a window does that is repainted during the wait.
+      Time.Advance(5000);
+      CHECK(Doc->ReadInteger(L"A", 0) == 2);
+    };
+    Doc->WriteInteger(L"A", 2);
+  }
+  SUBCASE("neither time nor size tells") {
+    ChangeUnnoticeably(theirs);
+    Doc->WriteInteger(L"A", 2);
+  }
+  SUBCASE("a bracket was open") {
+    Doc->BeginCache();
+    Doc->WriteInteger(L"Same", 0);
+    Doc->WriteInteger(L"A", 2);
+    WriteBytes(Path, BvkFile(theirs));
+    Doc->DeleteKey(L"Gone");
+    Doc->EndCache();
+    CHECK(FileHas("<Same>i0</Same>"));
+    CHECK_FALSE(FileHas("Gone"));
+  }
+  CHECK(FileHas("<A>i2</A>"));
+  CHECK(FileHas("<Theirs>i1</Theirs>"));
+  CHECK(ReadBytes(Folder / L"Main.~bvk") == BvkFile(theirs));
+}
+
+TEST_CASE_FIXTURE(Document, "a project that is out of reach at the first access is not replaced by a new one") {
+  Path = Folder / L"share\\Main.BVK";
+  Doc->SetFileName(Path);
+  Time.OnSleep = [&] { WriteBytes(Path, BvkFile("<A>i1</A>")); };
+  CHECK(Doc->ReadInteger(L"A", 0) == 1);
+  CHECK(ReadBytes(Path) == BvkFile("<A>i1</A>"));
+}
+
+TEST_CASE_FIXTURE(Document, "a save to a folder that has gone is an error") {
+  Path = Folder / L"share\\Main.BVK";
+  Open("<A>i1</A>");
+  REQUIRE(MoveFileW((Folder / L"share").c_str(), (Folder / L"away").c_str()));
+  CHECK_THROWS_AS(Doc->WriteInteger(L"A", 2), EFCreateError);
+}
+
 TEST_CASE_FIXTURE(Document, "a surplus EndCache is harmless, and freeing a document closes all its brackets") {
   Open("");
   Doc->EndCache();
@@ -177,6 +239,12 @@ TEST_CASE_FIXTURE(Document, "a file that cannot be parsed is never overwritten")
     CHECK(Thrown([&] { Doc->DeleteKey(L"B"); }) == error);
     CHECK(Thrown([&] { Doc->WriteSubKeys(L"", {}); }) == error);
     CHECK(Thrown([&] { Doc->EndCache(); }) == error);
+  }
+  SUBCASE("unnoticed until the bracket closes") {
+    Doc->BeginCache();
+    Doc->WriteInteger(L"C", 3);
+    WriteBytes(Path, broken);
+    CHECK(ThrownAfterErrorForm([&] { Doc->EndCache(); }) == error);
   }
   CHECK(Doc->KeyExists(L"B"));
   CHECK(ReadBytes(Path) == broken);

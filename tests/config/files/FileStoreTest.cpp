@@ -153,6 +153,20 @@ TEST_CASE("the user's folder follows the installation folder") {
   }
 }
 
+TEST_CASE("a project that is missing for a moment is not created as the source of the user file") {
+  const ConfigFile config("<USER><Preis><Netto>bTrue</Netto></Preis></USER>");
+  UseLocalPath(config);
+  const std::wstring user = config->MakeUserCfg(config.Path);
+  REQUIRE(DeleteFileW(config.Path.c_str()));
+  config->UpdateUserCfg();
+  CHECK_FALSE(config->CompareAndUpdateUserCfg(config.Path));
+  CHECK(Has(user, "Netto"));
+
+  REQUIRE(DeleteFileW(user.c_str()));
+  CHECK(Exists(config->MakeUserCfg(config.Path)));
+  CHECK_FALSE(Exists(config.Path));
+}
+
 TEST_CASE("the user file is made once, and then kept up with the catalogue") {
   const ConfigFile config("<USER><Sprache>sDE</Sprache><Preis><Netto>bTrue</Netto></Preis></USER><VIEWER>sv</VIEWER>");
   UseLocalPath(config);

@@ -13,6 +13,8 @@ namespace bv::test {
 
 // The exit code of OtherProgram when its job has returned.
 inline constexpr int kJobDone = 7;
+// A job "add-..." writes this many sub-keys, one by one, below the key of its own name.
+inline constexpr int kAddedKeys = 100;
 
 inline Process StartOtherProgram(std::wstring_view job, std::wstring_view file) {
   return Process(BesideProgram(L"OtherProgram.exe"), Concat({job, L" \"", file, L"\""}));

@@ -17,6 +17,12 @@ struct OldFile {
     return files == TWideStringList{File};
   }
 
+  // While the result lives, Windows refuses to shorten the file.
+  static UniqueHandle MapIntoMemory(std::wstring_view name) {
+    const TFileStream file(name, FileMode::ReadShared);
+    return UniqueHandle(CreateFileMappingW(file.Handle(), nullptr, PAGE_READONLY, 0, 0, nullptr));
+  }
+
   const TempFolder Folder;
   const std::wstring File = Folder / L"日本.cfg";
 };
@@ -48,6 +54,14 @@ TEST_CASE_FIXTURE(OldFile, "a failed replacement leaves the file as it was, and 
     SetFileAttributesW(File.c_str(), FILE_ATTRIBUTE_READONLY);
     CHECK_FALSE(TryReplaceFile(File, "new"));
   }
+  SUBCASE("the check declines") {
+    CHECK_FALSE(TryReplaceFile(File, "new", [](std::string_view previous) { return previous != "old content"; }));
+  }
+  SUBCASE("Windows reports an error for the draft") {
+    WriteBytes(File + L".~new", "what a killed writer left");
+    const UniqueHandle mapping = MapIntoMemory(File + L".~new");
+    CHECK_THROWS_AS(ReplaceFileSafely(File, "new"), EStreamError);
+  }
   SUBCASE("writing stops half-way") {
     const auto fail = [&](TStream& file) {
       file.Write("half");
@@ -69,6 +83,27 @@ TEST_CASE_FIXTURE(OldFile, "a file that cannot be swapped is written in place") 
   }
   CHECK(TryReplaceFile(File, "new"));
   CHECK(ReadBytes(seen_as) == "new");
+}
+
+TEST_CASE_FIXTURE(OldFile, "a failure in place leaves the previous content too") {
+  REQUIRE(CreateDirectoryW((File + L".~new").c_str(), nullptr));
+  SUBCASE("of the content's source") {
+    CHECK_THROWS(ReplaceFileSafely(File, [](TStream& file) {
+      file.Write("half");
+      throw Exception(L"damaged");
+    }));
+  }
+  SUBCASE("of Windows") {
+    const UniqueHandle mapping = MapIntoMemory(File);
+    CHECK_THROWS_AS(std::ignore = TryReplaceFile(File, "new"), EStreamError);
+  }
+  CHECK(ReadBytes(File) == "old content");
+}
+
+TEST_CASE_FIXTURE(OldFile, "a file that turns up while it is being created stays") {
+  const std::wstring late = Folder / L"late";
+  CHECK_THROWS_AS(ReplaceFileSafely(late, [&](TStream&) { WriteBytes(late, "theirs"); }), EFCreateError);
+  CHECK(ReadBytes(late) == "theirs");
 }
 
 TEST_CASE_FIXTURE(OldFile, "a reader sees only whole contents, also when the writers are killed") {

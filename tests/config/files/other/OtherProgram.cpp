@@ -3,6 +3,7 @@
 #include "config/files/BVTimeoutDlg.h"
 #include "config/files/KivConfigExe.h"
 #include "config/files/_4FileOpenWithTimeOut.h"
+#include "platform/core/Numbers.h"
 #include "platform/core/Stream.h"
 #include "platform/widgets/Button.h"
 #include "tests/config/files/Fixtures.h"
@@ -33,6 +34,9 @@ void Run(std::wstring_view job, const std::wstring& file) {
   const auto config = CreateScoped<TKivConfigExe>();
   config->SetMainConfigFile(file, true);
   if (job == L"change") return config->WriteString(L"Theirs", L"added");
+  if (job.starts_with(L"add-")) {
+    for (int i = 0; i < kAddedKeys; ++i) config->WriteInteger(Concat({job, L"\\K", IntToStr(i)}), i);
+  }
   for (int round = config->ReadInteger(L"Round", 0) + 1; job == L"keep-saving"; ++round) {
     config->WriteInteger(L"Round", round);
     WriteBytes(file + L".saving", {});
