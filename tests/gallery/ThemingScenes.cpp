@@ -4,32 +4,11 @@
 #include "platform/widgets/ProgressBar.h"
 #include "platform/widgets/RadioButton.h"
 #include "platform/widgets/grid/Header.h"
+#include "tests/gallery/CustomerTheme.h"
 #include "tests/gallery/Gallery.h"
-#include "tests/support/Files.h"
-#include "ui/theming/BVHooking.h"
-#include "ui/theming/_4Theming.h"
 
 namespace bv::gallery {
 namespace {
-
-// A customer's style and colours, for the length of a scene.
-class CustomerTheme {
- public:
-  CustomerTheme() {
-    const test::TempFolder folder;
-    test::WriteBytes(folder / L"Colors.ini",
-                     "[Colormap]\r\nCOLOR_BTNFACE=0xD2E8F5\r\nCOLOR_WINDOW=0xF0FAFF\r\nCOLOR_HIGHLIGHT=0x1E64B4\r\n");
-    LoadThemeFile(test::SystemStyleFile());
-    REQUIRE(LoadColorMap(folder / L"Colors.ini"));
-    InstallColorHooks();
-  }
-  ~CustomerTheme() {
-    EndTheming();
-    EndHooking();
-    StartHooking();
-    StartTheming();
-  }
-};
 
 template <class T>
 T& Place(TForm& form, int column, int row, std::wstring_view caption) {

@@ -194,8 +194,6 @@ void TTree::SetMultiSelect(bool multi_select) {
   if (focused_) selection_.Set(*focused_, true);
 }
 
-bool TTree::TabStop() const { return view_->TabStop(); }
-
 void TTree::SetTabStop(bool tab_stop) { view_->SetTabStop(tab_stop); }
 
 bool TTree::AllowsChange(TTreeItem& item) {

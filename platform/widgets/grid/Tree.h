@@ -123,8 +123,7 @@ class TTree : public TControl {
   // Whether mouse and keyboard act on the row.
   bool CanReach(const TTreeItem& item) const { return item.Enabled() || IgnoreEnabled; }
 
-  // The view has the keyboard in the tree's place.
-  bool TabStop() const override;
+  // The view has the keyboard in the tree's place, so it is the view that becomes a tab stop, or ceases to be one.
   void SetTabStop(bool tab_stop) override;
 
   TSelectionMode SelectionMode = smUsual;

@@ -100,9 +100,8 @@ void TTreeGridView::EditCell(TTreeItem& item, int column) {
   TTreeInplaceEditor* editor = tree_.ChooseEditor(item, column);
   if (!editor) return;
   tree_.ScrollCellIntoView(item, column);
-  editor->Open(*this, item.Text(column));
+  editor->Open(*this, EditorRect(item, column), item.Text(column));
   edit_ = {editor, &item, column};
-  PlaceEditor();
 }
 
 bool TTreeGridView::AcceptEdit() {
@@ -139,14 +138,15 @@ void TTreeGridView::CancelEdit() {
 void TTreeGridView::PlaceEditor() {
   if (!edit_.Editor) return;
   if (!edit_.Item || edit_.Column >= tree_.ColumnCount()) return CancelEdit();
+  edit_.Editor->Place(EditorRect(*edit_.Item, edit_.Column));
+}
+
+RECT TTreeGridView::EditorRect(const TTreeItem& item, int column) const {
+  const std::optional<RECT> cell = CellRect(item, column);
   // The editor of a cell that is scrolled away waits below the view, and keeps the focus.
-  RECT place = RectAt({0, Height()}, {});
-  if (const std::optional<RECT> cell = CellRect(*edit_.Item, edit_.Column)) {
-    place = tree_.Metrics().Parts(*edit_.Item, edit_.Column, *cell).Label;
-    place.bottom = place.top + tree_.DefaultRowHeight();
-    if (!tree_.ShowColumns()) place.right = Width();
-  }
-  edit_.Editor->Place(place);
+  if (!cell) return Moved(ClientRect(), 0, Height());
+  const RECT label = tree_.Metrics().Parts(item, column, *cell).Label;
+  return {label.left, label.top, tree_.ShowColumns() ? label.right : Width(), label.top + tree_.DefaultRowHeight()};
 }
 
 }  // namespace bv

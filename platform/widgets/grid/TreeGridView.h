@@ -97,6 +97,7 @@ class TTreeGridView : public TControl {
   void RowsChanged();
   void DescribeFocusedRow();
   void PlaceEditor();
+  RECT EditorRect(const TTreeItem& item, int column) const;
   RECT CellRect(const PlacedRow& row, const ColumnSpan& cell) const;
 
   void PaintRow(TCanvas& canvas, const PlacedRow& row);

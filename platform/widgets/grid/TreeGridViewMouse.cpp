@@ -29,7 +29,7 @@ void TTreeGridView::MouseDown(const MouseEvent& event) {
   const TreeHit hit = HitTest(event.At);
   const bool left = event.Button == MouseButton::Left;
   const bool on_focused_cell = hit.Part == RowPart::Cell && hit.Item.Get() == tree_.FocusedItem();
-  if (left && event.Shift.Has(ShiftKey::DoubleClick) && on_focused_cell) {
+  if (left && event.Shift.Has(ShiftKey::DoubleClick) && !event.Shift.HasAny(kSelectionKeys) && on_focused_cell) {
     DoubleClick(hit);
   } else {
     const PressResult result = ApplyPress(hit, event);

@@ -48,13 +48,14 @@ class CellEdit final : public TEdit {
 
 }  // namespace
 
-void TTreeInplaceEditor::Open(TTreeGridView& view, std::wstring_view text) {
+void TTreeInplaceEditor::Open(TTreeGridView& view, const RECT& cell, std::wstring_view text) {
   // One editor may serve several trees.
   if (auto* other = edit_ && edit_->Visible() ? dynamic_cast<TTreeGridView*>(edit_->Parent()) : nullptr) {
     other->CancelEdit();
   }
   if (!edit_) edit_ = &Create<CellEdit>(*this);
   edit_->Font() = font_;
+  Place(cell);
   edit_->SetText(text);
   edit_->SetParent(&view);
   edit_->SetVisible(true);

@@ -14,7 +14,7 @@ class TTreeInplaceEditor : public TComponent {
 
   // Shows the control on `view` and gives it the focus. The control reports the user's decision with the view's
   // AcceptEdit or CancelEdit: the edit on Enter, Tab and the loss of the focus, and on Esc.
-  virtual void Open(TTreeGridView& view, std::wstring_view text);
+  virtual void Open(TTreeGridView& view, const RECT& cell, std::wstring_view text);
   // Where the cell lies now.
   virtual void Place(const RECT& cell);
   virtual std::wstring Text() const;
