@@ -6,16 +6,15 @@
 
 #include "platform/core/Exception.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/ResourceFile.h"
 #include "platform/core/Text.h"
 #include "platform/graphics/Pixel.h"
-#include "platform/styles/ResourceFile.h"
 #include "platform/styles/StyleText.h"
 
 namespace bv {
 namespace {
 
 constexpr std::string_view kFormatVersion{"\x03\x00", 2};
-constexpr std::wstring_view kBitmapType = L"#2";
 constexpr wchar_t kByteOrderMark = 0xFEFF;
 constexpr int kMaxImageFiles = 7;
 constexpr int kMaxMargin = 4096;
@@ -95,7 +94,7 @@ class StyleFile {
     std::ranges::replace_if(
         name, [](wchar_t c) { return c == L'\\' || c == L'/' || c == L'.'; }, L'_');
     TBitmap& bitmap = bitmaps_[name];
-    if (bitmap.Empty()) bitmap = TBitmap::FromResourceBytes(resources_.Read(kBitmapType, name));
+    if (bitmap.Empty()) bitmap = TBitmap::FromResourceBytes(resources_.Read(ResourceFile::kBitmap, name));
     return bitmap;
   }
 
@@ -138,7 +137,7 @@ std::wstring_view ImageFileOf(const StyleProperties& properties, int pixels_per_
 }
 
 // A bitmap with too few frames gives its first one.
-RECT FrameRect(const StyleProperties& properties, SIZE bitmap, int frame) {
+RECT FrameBounds(const StyleProperties& properties, SIZE bitmap, int frame) {
   const int count = std::max(properties.Number(L"ImageCount", 1), 1);
   if (frame >= count) frame = 0;
   if (properties.Is(L"ImageLayout", L"Vertical")) {
@@ -159,7 +158,7 @@ void AddAlpha(std::span<RGBQUAD> pixels, const StyleProperties& properties) {
 }
 
 PartPicture PictureOf(const StyleProperties& properties, const TBitmap& bitmap, int frame) {
-  const RECT rect = FrameRect(properties, bitmap.Size(), frame);
+  const RECT rect = FrameBounds(properties, bitmap.Size(), frame);
   if (IsRectEmpty(&rect)) RaiseDamaged();
   const TBitmap part = bitmap.Part(rect);
 

@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "foundation/_4Files.h"
 #include "foundation/_4Paths.h"
 #include "platform/core/Stream.h"
 #include "platform/core/Text.h"
@@ -14,15 +15,20 @@ namespace {
 constexpr std::string_view kPictureNames = "PICTURE_NAMES";
 constexpr std::wstring_view kThemeLibrarySuffix = L"theme.dll";
 
-std::string_view RawData(HMODULE module, std::string_view name) {
-  return ResourceBytes(module, RT_RCDATA, AnsiToWide(name).c_str());
+std::string_view BuiltInData(std::string_view name) {
+  return ResourceBytes(ThisModule(), RT_RCDATA, AnsiToWide(name).c_str());
 }
 
-bool IsSoundPng(std::string_view file) {
-  return IgnoreErrors([file] {
+// Empty when the resource is missing or is no sound PNG file.
+std::string_view ReadPng(const ResourceFile& library, std::string_view name) {
+  std::string_view file;
+  const bool sound = IgnoreErrors([&] {
+    file = library.Read(ResourceFile::kRawData, AnsiToWide(name));
+    if (file.empty()) return;
     TMemoryStream stream(file);
     TPngImage().LoadFromStream(stream);
   });
+  return sound ? file : std::string_view();
 }
 
 }  // namespace
@@ -44,8 +50,8 @@ std::optional<std::string_view> TfrmImageModule::GetThemePicture(std::string_vie
     const auto* known = dynamic_cast<const TNamedPicture2*>(&Component(i));
     if (known && SameText(known->PictureName, name)) return known->PngFile;
   }
-  const std::string_view file = RawData(ThemeLibrary.Get(), name);
-  if (file.empty() || !IsSoundPng(file)) return std::nullopt;
+  const std::string_view file = ReadPng(*ThemeLibrary, name);
+  if (file.empty()) return std::nullopt;
   return Create<TNamedPicture2>(*this, file, name).PngFile;
 }
 
@@ -60,17 +66,17 @@ void TfrmImageModule::BeforeDestruction() {
 }
 
 void TfrmImageModule::CreatePictures() {
-  for (const auto line : std::views::split(Trim(RawData(ThisModule(), kPictureNames)), '\n')) {
+  for (const auto line : std::views::split(Trim(BuiltInData(kPictureNames)), '\n')) {
     const std::string_view name(line.begin(), line.end());
-    Create<TResourcePicture>(*this, RawData(ThisModule(), name)).SetName(name);
+    Create<TResourcePicture>(*this, BuiltInData(name)).SetName(name);
   }
 }
 
 void TfrmImageModule::FormCreate() {
   const std::wstring path = Concat({StripFileExt(GetExeName(), false), kThemeLibrarySuffix});
-  ThemeLibrary.Reset(LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE));
+  if (UniFileExists(path)) IgnoreErrors([&] { ThemeLibrary.emplace(path); });
 }
 
-void TfrmImageModule::FormDestroy() { ThemeLibrary.Reset(); }
+void TfrmImageModule::FormDestroy() { ThemeLibrary.reset(); }
 
 }  // namespace bv

@@ -6,11 +6,11 @@
 #include <string_view>
 
 #include "platform/core/Component.h"
-#include "platform/core/Handle.h"
+#include "platform/core/ResourceFile.h"
 
 namespace bv {
 
-// A picture among the resources of a loaded module.
+// A picture among the resources of this library or of the theme library.
 class TResourcePicture : public TComponent {
  public:
   explicit TResourcePicture(std::string_view png_file) : PngFile(png_file) {}
@@ -41,8 +41,8 @@ class TfrmImageModule : public TFormImageModule {
   // Nothing when the theme library has no such picture, or a damaged one.
   std::optional<std::string_view> GetThemePicture(std::string_view name);
 
-  // Loaded as data: none of its code runs. Empty when there is none.
-  UniqueModule ThemeLibrary;
+  // Read as data: Windows' loader never sees it. Empty when there is none, or a damaged one.
+  std::optional<ResourceFile> ThemeLibrary;
 
  protected:
   void AfterConstruction() override;

@@ -3,6 +3,8 @@
 #include <ranges>
 
 #include "platform/graphics/Icon.h"
+#include "tests/support/Files.h"
+#include "tests/support/Mutator.h"
 #include "tests/support/Test.h"
 #include "tests/ui/pictures/PromisedPictures.h"
 #include "ui/theming/BImageModule.h"
@@ -25,6 +27,30 @@ std::string FileOf(const TPngImage& png) {
 }
 
 std::string_view BuiltInFile(const wchar_t* name) { return ResourceBytes(ThisModule(), RT_RCDATA, name); }
+
+// Gives this program a theme library for the length of a test.
+class Themed {
+ public:
+  ~Themed() {
+    DeleteFileW(path_.c_str());
+    EmptyStore();
+  }
+
+  void Install(std::string_view library) {
+    WriteBytes(path_, library);
+    EmptyStore();
+  }
+
+  const std::string Sample = ReadBytes(BesideProgram(L"Theme.dll"));
+
+ private:
+  static void EmptyStore() {
+    EndImageModule();
+    StartImageModule();
+  }
+
+  const std::wstring path_ = BesideProgram(L"ui-picturestheme.dll");
+};
 
 TEST_CASE("every promised picture is there in its size, and no two built-in ones look the same") {
   std::map<std::string_view, std::string_view> names_by_file;
@@ -52,13 +78,9 @@ TEST_CASE("names ignore case, and an unknown one gives the error picture") {
   CHECK(FileOf(Named("")) == BuiltInFile(L"imgError"));
 }
 
-TEST_CASE("the store fills itself again after a restart") {
-  EndImageModule();
-  StartImageModule();
+TEST_CASE_FIXTURE(Themed, "the theme library replaces pictures without being run") {
+  Install(Sample);
   CHECK(HasNamedPicture("imgbauteil_32"));
-}
-
-TEST_CASE("the theme library replaces pictures without being run") {
   CHECK(Named("imgSave").Bitmap().Pixel({0, 0}) == clLime);
   CHECK_FALSE(HasNamedPicture("imgOnlyInTheme"));
   CHECK(GetEnvironmentVariableW(L"THEME_CODE_RAN", nullptr, 0) == 0);
@@ -67,6 +89,23 @@ TEST_CASE("the theme library replaces pictures without being run") {
     CHECK(FileOf(Named("imgPrinter")) == BuiltInFile(L"imgPrinter"));
     CHECK(Named("imgMail").Bitmap().Pixel({0, 0}) == clLime);
   }
+}
+
+TEST_CASE_FIXTURE(Themed, "a damaged theme library never costs a picture") {
+  FeedDamaged(Sample, [this](std::string_view library) {
+    Install(library);
+    for (const char* name : {"imgSave", "imgPrinter", "imgMail"}) CHECK_NOTHROW(Named(name));
+    CHECK(HasNamedPicture("imgBauteil_32"));
+  });
+}
+
+TEST_CASE_FIXTURE(Themed, "a resource whose name is damaged does not hide those after it") {
+  // The names are sorted, and each follows its length.
+  std::string library = Sample;
+  library[library.find(std::string("\7\0I\0M\0G\0M\0A", 11)) + 1] = '\x7F';
+  Install(library);
+  CHECK(FileOf(Named("imgMail")) == BuiltInFile(L"imgMail"));
+  CHECK(Named("imgSave").Bitmap().Pixel({0, 0}) == clLime);
 }
 
 TEST_CASE("a list replaces a picture only by another, and fails without an error picture") {

@@ -1,7 +1,6 @@
-#include "platform/graphics/Dib.h"
-#include "platform/styles/ResourceFile.h"
-#include "tests/support/Files.h"
+#include "platform/core/ResourceFile.h"
 #include "tests/support/Test.h"
+#include "tests/support/Theme.h"
 #include "tests/support/Windows.h"
 
 namespace bv::test {
@@ -10,14 +9,10 @@ namespace {
 constexpr COLORREF kMappedFace = RGB(0x10, 0x80, 0x40);
 constexpr std::string_view kColorMap = "[Colormap]\r\nCOLOR_BTNFACE=0x408010\r\n";
 
-// This program as a host with the library loaded. The theme files lie beside it for the length of a test.
-class Host {
+// This program as a host with the library loaded.
+class Host : public ThemeFiles {
  public:
-  Host() { RemoveFiles(); }
-  ~Host() {
-    Unload();
-    RemoveFiles();
-  }
+  ~Host() { End(); }
 
   void Load() {
     library_.Reset(LoadLibraryW(BesideProgram(L"Themed.dll").c_str()));
@@ -27,10 +22,6 @@ class Host {
   }
   void End() {
     if (std::exchange(started_, false)) Call<void>("End");
-  }
-  void Unload() {
-    End();
-    library_.Reset();
   }
 
   template <class Result, class... Args>
@@ -52,15 +43,7 @@ class Host {
     return CaptureWindow(form);
   }
 
-  const std::wstring MapFile = BesideProgram(L"BVTheme.ini");
-  const std::wstring StyleFile = BesideProgram(L"BVTheme.msstyles");
-
  private:
-  void RemoveFiles() {
-    DeleteFileW(MapFile.c_str());
-    DeleteFileW(StyleFile.c_str());
-  }
-
   UniqueModule library_;
   bool started_ = false;
 };
@@ -79,28 +62,18 @@ constexpr ExpectedPicture kPictures[] = {
     {40, L"BLUE_CHECKBOX_13PX_BMP", 4, 20, {13, 13}},
     {70, L"BLUE_RADIOBUTTON_13PX_BMP", 4, 8, {13, 13}},
     {100, L"BLUE_PROGRESS_CHUNK_HORIZONTAL_BMP", 0, 1, {8, 8}},
+    {130, L"BLUE_HEADER_ITEM_BMP", 0, 12, {2, 9}},
 };
 
-// Windows' own controls are drawn from the system's style, so the tests take a copy with the blue of those pictures
-// inverted.
-std::string RecoloredStyle() {
-  std::string file = ReadBytes(SystemStyleFile());
-  const ResourceFile resources(SystemStyleFile());
-  for (const ExpectedPicture& picture : kPictures) {
-    const std::string_view dib = resources.Read(L"#2", picture.Bitmap);
-    const DibHeader header(dib);
-    const auto [width, height] = header.Size();
-    char* row = &file[file.find(dib) + header.Length()];
-    for (int y = 0; y < height; ++y, row += DibRowLength(width, header.BitsPerPixel())) {
-      for (int x = 0; x < width; ++x) row[x * header.BitsPerPixel() / 8] ^= '\xFF';
-    }
-  }
-  return file;
+std::string CustomerStyle() {
+  std::vector<std::wstring_view> bitmaps;
+  for (const ExpectedPicture& picture : kPictures) bitmaps.push_back(picture.Bitmap);
+  return RecoloredStyle(bitmaps);
 }
 
 // As it looks over the mapped colour.
 TBitmap FrameOf(const ResourceFile& style, const ExpectedPicture& picture) {
-  const TBitmap strip = TBitmap::FromResourceBytes(style.Read(L"#2", picture.Bitmap));
+  const TBitmap strip = TBitmap::FromResourceBytes(style.Read(ResourceFile::kBitmap, picture.Bitmap));
   TBitmap page({strip.Width(), strip.Height() / picture.Frames});
   BitmapCanvas canvas(page);
   canvas.Fill(RectAt({}, page.Size()), RgbColor(kMappedFace));
@@ -180,7 +153,7 @@ TEST_CASE_FIXTURE(Host, "FillRect resolves colour references and leaves other br
 
 TEST_CASE_FIXTURE(Host, "the library's controls are drawn from the style, and the host's windows are not") {
   WriteBytes(MapFile, kColorMap);
-  WriteBytes(StyleFile, RecoloredStyle());
+  WriteBytes(StyleFile, CustomerStyle());
   Load();
   CheckControls(ControlsInside(), StyleFile, true);
 
@@ -194,7 +167,7 @@ TEST_CASE_FIXTURE(Host, "a damaged style leaves the library unstyled but does no
   WriteBytes(MapFile, kColorMap);
   const TempFolder folder;
   const std::wstring sound_style = folder / L"Sound.msstyles";
-  WriteBytes(sound_style, RecoloredStyle());
+  WriteBytes(sound_style, CustomerStyle());
   WriteBytes(StyleFile, ReadBytes(sound_style).substr(0, 100000));
   Load();
   CheckControls(ControlsInside(), sound_style, false);

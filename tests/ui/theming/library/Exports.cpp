@@ -3,6 +3,7 @@
 #include "platform/widgets/CheckBox.h"
 #include "platform/widgets/ProgressBar.h"
 #include "platform/widgets/RadioButton.h"
+#include "platform/widgets/grid/Header.h"
 #include "ui/Layer.h"
 #include "ui/theming/_4Theming.h"
 
@@ -36,15 +37,16 @@ EXPORT int Fill(HDC dc, const RECT* rect, HBRUSH brush) { return FillRect(dc, re
 
 EXPORT void LoadTheme(const wchar_t* file_name) { LoadThemeFile(file_name); }
 
-// A form of four controls, each 100 by 24 at x = 10, at y = 10, 40, 70 and 100.
+// A form of controls, each 100 by 24 at x = 10, from y = 10 on in steps of 30.
 EXPORT HWND ShowControls() {
   TForm& form = *shown_form.Create(CreateScoped<TForm>());
   form.SetBorderStyle(bsNone);
-  form.SetBounds(100, 100, 120, 140);
+  form.SetBounds(100, 100, 120, 200);
   Place<TButton>(form, 10).SetEnabled(false);
   Place<TCheckBox>(form, 40).SetChecked(true);
   Place<TRadioButton>(form, 70).SetChecked(true);
   Place<TProgressBar>(form, 100).SetPosition(50);
+  Place<THeader>(form, 130).SetSectionCount(1);
   form.Show();
   return form.Handle();
 }

@@ -15,9 +15,14 @@ namespace bv {
 // Every operation throws EStreamError when the file is damaged or cannot be read.
 class ResourceFile {
  public:
+  // Types of resources.
+  static constexpr std::wstring_view kBitmap = L"#2";
+  static constexpr std::wstring_view kRawData = L"#10";
+
   explicit ResourceFile(std::wstring_view file_name);
 
-  // The resource in its first language; empty when there is none. Names ignore case, and "#2" is the number 2.
+  // The resource in its first language, valid as long as this object; empty when there is none. Names ignore case, and
+  // "#2" is the number 2.
   std::string_view Read(std::wstring_view type, std::wstring_view name) const;
 
  private:
@@ -32,7 +37,7 @@ class ResourceFile {
   // Where in the file an address of the loaded library lies.
   std::uint64_t PositionOf(DWORD address) const;
   std::vector<Entry> EntriesOf(DWORD directory) const;
-  std::wstring NameOf(const Entry& entry) const;
+  bool HasName(const Entry& entry, std::wstring_view name) const;
   std::optional<DWORD> FindDirectory(DWORD parent, std::wstring_view name) const;
 
   const std::string file_;

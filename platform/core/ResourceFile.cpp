@@ -1,4 +1,4 @@
-#include "platform/styles/ResourceFile.h"
+#include "platform/core/ResourceFile.h"
 
 #include <cstring>
 
@@ -72,16 +72,19 @@ std::vector<ResourceFile::Entry> ResourceFile::EntriesOf(DWORD directory) const 
   return ReadRecords<Entry>(root_ + directory + sizeof header, header.NumberOfNamedEntries + header.NumberOfIdEntries);
 }
 
-std::wstring ResourceFile::NameOf(const Entry& entry) const {
-  if (!entry.NameIsString) return L"#" + IntToStr(entry.Id);
-  const auto length = ReadRecord<WORD>(root_ + entry.NameOffset);
-  const std::vector<wchar_t> name = ReadRecords<wchar_t>(root_ + entry.NameOffset + sizeof length, length);
-  return {name.begin(), name.end()};
+bool ResourceFile::HasName(const Entry& entry, std::wstring_view name) const {
+  if (!entry.NameIsString) return name == L"#" + IntToStr(entry.Id);
+  // A name that lies outside the file is nobody's, so that it does not hide the entries after it.
+  const std::uint64_t letters = root_ + entry.NameOffset + sizeof(WORD);
+  if (letters + name.size() * sizeof(wchar_t) > file_.size()) return false;
+  if (ReadRecord<WORD>(root_ + entry.NameOffset) != name.size()) return false;
+  const std::vector<wchar_t> stored = ReadRecords<wchar_t>(letters, name.size());
+  return SameText(std::wstring_view(stored.data(), stored.size()), name);
 }
 
 std::optional<DWORD> ResourceFile::FindDirectory(DWORD parent, std::wstring_view name) const {
   for (const Entry& entry : EntriesOf(parent)) {
-    if (entry.DataIsDirectory && SameText(NameOf(entry), name)) return DWORD{entry.OffsetToDirectory};
+    if (entry.DataIsDirectory && HasName(entry, name)) return DWORD{entry.OffsetToDirectory};
   }
   return std::nullopt;
 }
