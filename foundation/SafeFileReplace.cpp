@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "foundation/_4Files.h"
-#include "platform/core/Exception.h"
 #include "platform/core/Stream.h"
 #include "platform/core/Text.h"
 
@@ -32,7 +31,7 @@ Opened Open(const std::wstring& name, DWORD access, DWORD share, DWORD dispositi
 void Fill(TFileStream& file, const Writer& write) {
   write(file);
   file.SetSize(file.Position());
-  if (!FlushFileBuffers(file.Handle())) throw EStreamError(SysErrorMessage(GetLastError()));
+  file.Flush();
 }
 
 Writer WriterOf(std::string_view bytes) {
@@ -52,6 +51,13 @@ DWORD WriteInPlace(TFileStream& file, const Writer& write) {
   overwrite(finished.Bytes());
   restore.Dismiss();
   return ERROR_SUCCESS;
+}
+
+// Whether a draft that failed with `error` will never be possible, as opposed to a full disk or a network that is down.
+bool RulesOutDraft(DWORD error) {
+  // The last three are how Windows refuses a name that the suffix has made too long.
+  return error == ERROR_ACCESS_DENIED || error == ERROR_FILENAME_EXCED_RANGE || error == ERROR_INVALID_NAME ||
+         error == ERROR_PATH_NOT_FOUND;
 }
 
 // A swap would part a file from the other names that lead to it.
@@ -82,8 +88,7 @@ DWORD DraftAndSwap(const std::wstring& name, std::optional<TFileStream>& target,
   const std::wstring draft_name = Concat({name, kDraftSuffix});
   Opened draft = Open(draft_name, GENERIC_WRITE, FILE_SHARE_DELETE, OPEN_ALWAYS);
   if (!draft.File) {
-    const bool may_pass = draft.Error == ERROR_SHARING_VIOLATION || draft.Error == ERROR_DISK_FULL;
-    return target && !may_pass ? WriteInPlace(*target, write) : draft.Error;
+    return target && RulesOutDraft(draft.Error) ? WriteInPlace(*target, write) : draft.Error;
   }
   TFileStream draft_file(std::move(draft.File));
   ScopeExit discard([&] { UniDeleteFile(draft_name); });

@@ -138,9 +138,9 @@ void RaiseFileCreateError(std::wstring_view file_name, DWORD error) {
 
 TFileStream::TFileStream(std::wstring_view file_name, FileMode mode) : file_(TryOpenFile(file_name, mode)) {
   if (file_) return;
-  if (mode == FileMode::Create) RaiseFileCreateError(file_name, GetLastError());
-  throw EFOpenError(
-      Concat({L"Datei \"", file_name, L"\" kann nicht geöffnet werden. ", SysErrorMessage(GetLastError())}));
+  const DWORD error = GetLastError();
+  if (mode == FileMode::Create) RaiseFileCreateError(file_name, error);
+  throw EFOpenError(Concat({L"Datei \"", file_name, L"\" kann nicht geöffnet werden. ", SysErrorMessage(error)}));
 }
 
 std::size_t TFileStream::Read(void* buffer, std::size_t count) {
@@ -166,6 +166,8 @@ std::int64_t TFileStream::Size() const {
   CheckFileCall(GetFileSizeEx(Handle(), &size), kReadError);
   return size.QuadPart;
 }
+
+void TFileStream::Flush() { CheckFileCall(FlushFileBuffers(Handle()), kWriteError); }
 
 void TFileStream::SetSize(std::int64_t size) {
   const std::int64_t position = Position();

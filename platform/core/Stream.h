@@ -97,6 +97,8 @@ class TFileStream : public TStream {
   std::int64_t Size() const override;
   void SetSize(std::int64_t size) override;
 
+  // Returns when all that has been written is on the medium.
+  void Flush();
   HANDLE Handle() const { return file_.Get(); }
 
  private:

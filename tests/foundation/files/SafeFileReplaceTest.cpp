@@ -74,13 +74,19 @@ TEST_CASE_FIXTURE(OldFile, "a failed replacement leaves the file as it was, and 
   CHECK(IsAlone());
 }
 
-TEST_CASE_FIXTURE(OldFile, "a file that cannot be swapped is written in place") {
+TEST_CASE_FIXTURE(OldFile, "a file that cannot be swapped is written in place, and put back after a failure") {
   std::wstring seen_as = File;
   SUBCASE("no file can be made beside it") { CreateDirectoryW((File + L".~new").c_str(), nullptr); }
   SUBCASE("it has a second name") {
     seen_as = Folder / L"second";
     REQUIRE(CreateHardLinkW(seen_as.c_str(), File.c_str(), nullptr));
   }
+  const auto fail = [](TStream& file) {
+    file.Write("more than there was before");
+    throw EStreamError(L"full");
+  };
+  CHECK(Thrown([&] { ReplaceFileSafely(File, fail); }) == L"full");
+  CHECK(ReadBytes(seen_as) == "old content");
   CHECK(TryReplaceFile(File, "new"));
   CHECK(ReadBytes(seen_as) == "new");
 }
