@@ -10,16 +10,30 @@ constexpr char kItemTag = 's';
 
 std::wstring DecodeItem(std::string_view item, bool utf8) { return utf8 ? Utf8ToWide(item) : AnsiToWide(item); }
 
-template <class Char>
-std::basic_string<Char> Pack(const BasicStringList<Char>& list) {
-  std::basic_string<Char> block;
+// Calls `put` with each unit of the block.
+template <class Char, class Put>
+void Pack(const BasicStringList<Char>& list, Put put) {
   for (const auto& item : list) {
-    block += kItemTag;
-    block += item.c_str();  // up to its first NUL
-    block += Char{};
+    put(kItemTag);
+    for (const Char unit : TextAt(item.c_str())) put(unit);
+    put(Char{});
   }
-  block.append(list.Empty() ? 2 : 1, Char{});
-  return block;
+  if (list.Empty()) put(Char{});
+  put(Char{});
+}
+
+// The bytes by which a wide block of `size` bytes grows.
+constexpr std::size_t GrowthStep(std::size_t size) {
+  constexpr std::size_t kSmallStep = 512, kMediumStep = 4096, kLargeStep = 16384;
+  constexpr std::size_t kMediumFrom = 2048, kLargeFrom = 16384;
+  if (size < kMediumFrom) return kSmallStep;
+  return size < kLargeFrom ? kMediumStep : kLargeStep;
+}
+
+// `index` lies inside the block or right behind it.
+void PutBlockUnit(std::wstring& block, std::size_t index, wchar_t unit) {
+  if (index == block.size()) block.append(GrowthStep(index * sizeof(wchar_t)) / sizeof(wchar_t), L'\0');
+  block[index] = unit;
 }
 
 // Calls `add` with each item.
@@ -56,7 +70,8 @@ TWideStringList AnsiListToWideList(const TStringList& list, bool utf8) {
 }
 
 void ListToNullBased(std::span<char> buffer, const TStringList& list) {
-  const std::string block = Pack(list);
+  std::string block;
+  Pack(list, [&](char unit) { block += unit; });
   if (block.size() > buffer.size()) {
     throw Exception(
         WideFormatStr(L"Die Liste (%d Bytes) passt nicht in den Puffer (%d Bytes)", {block.size(), buffer.size()}));
@@ -68,7 +83,13 @@ void WideListToNullBased(std::span<char> buffer, const TWideStringList& list, bo
   ListToNullBased(buffer, WideListToAnsiList(list, utf8));
 }
 
-std::wstring WideListToWideNullBased(const TWideStringList* list) { return list ? Pack(*list) : std::wstring(); }
+std::wstring WideListToWideNullBased(const TWideStringList* list) {
+  std::wstring block;
+  std::size_t index = 0;
+  if (list) Pack(*list, [&](wchar_t unit) { PutBlockUnit(block, index++, unit); });
+  block.resize(index);
+  return block;
+}
 
 void NullBasedToList(const char* block, TStringList& list, std::size_t size) {
   list.Clear();

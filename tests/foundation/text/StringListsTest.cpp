@@ -76,6 +76,15 @@ TEST_CASE("lists are packed and read back") {
   CHECK(WideListToWideNullBased(nullptr).empty());
 }
 
+TEST_CASE("a wide block keeps its content through steps of every size") {
+  TWideStringList list, read;
+  for (int i = 0; i < 4000; ++i) list.Add(L"x");
+  const std::wstring block = WideListToWideNullBased(&list);
+  CHECK(block.size() == 12001);
+  WideNullBasedToWideList(block.data(), read, block.size());
+  CHECK(read == list);
+}
+
 TEST_CASE("a block never leaves its buffer") {
   std::string buffer = "....";
   CHECK_THROWS_AS(ListToNullBased(buffer, {"ab"}), Exception);
