@@ -67,7 +67,7 @@ void TBigIniFile::SetFileName(std::wstring_view name) {
 void TBigIniFile::LoadFromFile(std::wstring_view name) {
   CurrentSectionIndex = 0;
   if (!UniFileExists(name)) return;
-  TUnicodeFileReader reader(name, false);
+  auto reader = TUnicodeFileReader::CreateForFile(name, false);
   FileIsUnicode = reader.IsUnicode();
   FileIsUtf8 = reader.Utf8;
 

@@ -1,7 +1,7 @@
 // Reads a text file line by line, in the encoding that its byte-order mark names: UTF-16 in either byte order, UTF-8,
 // or without a mark 8-bit text. Only LF ends a line; CR and NUL are dropped.
 //
-//   TUnicodeFileReader reader(file_name, false);
+//   auto reader = TUnicodeFileReader::CreateForFile(file_name, false);
 //   while (!reader.Eof()) Use(reader.ReadLine());
 #pragma once
 
@@ -23,7 +23,9 @@ class TUnicodeFileReader : NonCopyable {
  public:
   TUnicodeFileReader() = default;
   // Opens the file. With `force_utf8`, one without a mark is read as UTF-8.
-  TUnicodeFileReader(std::wstring_view file_name, bool force_utf8);
+  static TUnicodeFileReader CreateForFile(std::wstring_view file_name, bool force_utf8) {
+    return {file_name, force_utf8};
+  }
   virtual ~TUnicodeFileReader() = default;
 
   // Back to a new reader: no file, no errors, no lines counted.
@@ -47,6 +49,9 @@ class TUnicodeFileReader : NonCopyable {
   TAnsiMode AnsiMode = TAnsiMode::SystemCodePage;
 
  protected:
+  // As CreateForFile.
+  TUnicodeFileReader(std::wstring_view file_name, bool force_utf8);
+
   // Each unit is first converted, then dropped if it is skipped, then tested for a line end.
   virtual bool IsLineEndAnsi(char byte) { return byte == '\n'; }
   virtual bool IsLineEndWide(wchar_t unit) { return unit == L'\n'; }

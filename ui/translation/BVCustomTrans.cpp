@@ -24,7 +24,7 @@ void TBVCustomTrans::LoadCustomTrans(std::wstring_view library_file_name) {
   const std::wstring file_name = GetCutFileName(library_file_name);
   if (!UniFileExists(file_name)) return;
   ClearOverrides();
-  TUnicodeFileReader reader(file_name, /*force_utf8=*/false);
+  auto reader = TUnicodeFileReader::CreateForFile(file_name, /*force_utf8=*/false);
   while (!reader.Eof()) ReadLine(reader.ReadLine());
 }
 

@@ -47,14 +47,14 @@ TEST_CASE_FIXTURE(TextFile, "lines are read in the encoding of the mark") {
   };
   for (const auto& c : cases) {
     CAPTURE(&c - cases);
-    TUnicodeFileReader reader(With(c.Bytes), c.ForceUtf8);
+    auto reader = TUnicodeFileReader::CreateForFile(With(c.Bytes), c.ForceUtf8);
     CHECK(LinesOf(reader) == c.Lines);
     CHECK(reader.Errors.Empty());
   }
 }
 
 TEST_CASE_FIXTURE(TextFile, "8-bit lines follow the chosen code page") {
-  TUnicodeFileReader reader(With("\x84\n\x84"), false);
+  auto reader = TUnicodeFileReader::CreateForFile(With("\x84\n\x84"), false);
   reader.AnsiMode = TAnsiMode::Oem;
   CHECK(reader.ReadLine() == L"ä");
   reader.AnsiMode = TAnsiMode::Cp1252;
@@ -62,7 +62,8 @@ TEST_CASE_FIXTURE(TextFile, "8-bit lines follow the chosen code page") {
 }
 
 TEST_CASE_FIXTURE(TextFile, "a line that is not UTF-8 reads as empty and is noted") {
-  TUnicodeFileReader reader(With("good\n\xE4\n\xF0\x80\x80\x80\n\xF4\x90\x80\x80\n\xF0\x9F\x98"), true);
+  auto reader =
+      TUnicodeFileReader::CreateForFile(With("good\n\xE4\n\xF0\x80\x80\x80\n\xF4\x90\x80\x80\n\xF0\x9F\x98"), true);
   CHECK(LinesOf(reader) == TWideStringList{L"good", L"", L"", L"", L""});
   REQUIRE(reader.Errors.Count() == 4);
   CHECK(reader.Errors[0] == L"Error in UTF8-Coding in Line 2: [ä]");
@@ -87,7 +88,7 @@ TEST_CASE_FIXTURE(TextFile, "damaged text files") {
   for (const std::string& sample :
        {"\xEF\xBB\xBF\xC3\xA4\r\n\xF0\x9F\x98\x80\n\xE6\x97\xA5"s, std::string(BytesOf(L"\uFEFFone\r\n\U0001F600"))}) {
     FeedDamaged(sample, [&](std::string_view bytes) {
-      TUnicodeFileReader reader(With(bytes), true);
+      auto reader = TUnicodeFileReader::CreateForFile(With(bytes), true);
       LinesOf(reader);
     });
   }
