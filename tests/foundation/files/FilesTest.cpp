@@ -1,5 +1,6 @@
 #include "foundation/_4Files.h"
 #include "foundation/_4Paths.h"
+#include "foundation/_4string.h"
 #include "platform/core/Exception.h"
 #include "platform/core/Stream.h"
 #include "tests/support/Files.h"
@@ -113,6 +114,13 @@ TEST_CASE("a file's icon comes in the size asked for") {
   CHECK(width(ExtractFileIcon(shell, true, 1)) == GetSystemMetrics(SM_CXICON));
   CHECK(width(ExtractFileIcon(shell, false, 1)) == GetSystemMetrics(SM_CXSMICON));
   CHECK_FALSE(ExtractFileIcon(BesideProgram(L"child.exe"), true, 0));
+}
+
+TEST_CASE("a text is read from a file that is loaded as data") {
+  const UniqueModule module = UniLoadLibraryEx(BesideProgram(L"child.exe"), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  REQUIRE(module);
+  CHECK(LoadWideResString(module.Get(), 7) == L"日本");
+  CHECK(LoadWideResString(module.Get(), 8) == L"");
 }
 
 }  // namespace bv::test

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "foundation/DataExecutionPrevention.h"
 #include "foundation/WideRegistry.h"
 #include "foundation/_4System.h"
 #include "platform/core/Component.h"
@@ -63,6 +64,12 @@ TEST_CASE("the start-up check ends a process without a recent Internet Explorer"
   }
 }
 
+TEST_CASE("a program gets data execution prevention at its start, and a refused switch is reported") {
+  CHECK(Process(BesideProgram(L"child.exe"), L"--dep").Wait() == 1);
+  // This program is linked to have it for good.
+  CHECK_FALSE(SetDEPEnabled(false));
+}
+
 TEST_CASE("the last error as text") {
   const auto text_of = [](DWORD error) {
     SetLastError(error);
@@ -116,8 +123,8 @@ TEST_CASE("a picture fades to grey") {
     int Amount, Pixel;
     COLORREF Expected;
   } cases[] = {
-      {L"rgb.png", 255, 0, RGB(28, 28, 28)},     {L"palette.png", 255, 0, RGB(28, 28, 28)},
-      {L"rgb.png", 0, 0, RGB(0, 0, 254)},        {L"rgb.png", 127, 0, RGB(14, 14, 142)},
+      {L"rgb.png", 255, 0, RGB(28, 28, 28)},    {L"palette.png", 255, 0, RGB(28, 28, 28)},
+      {L"rgb.png", 0, 0, RGB(0, 0, 254)},       {L"rgb.png", 127, 0, RGB(14, 14, 142)},
       {L"rgb.png", 127, 1, RGB(255, 255, 255)},
   };
   for (const auto& c : cases) {

@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include "foundation/UnicodeHelper.h"
 
 #include "platform/core/Numbers.h"
 #include "platform/core/Scope.h"
+#include "platform/graphics/Bitmap.h"
 #include "tests/support/Mutator.h"
 #include "tests/support/Test.h"
 
@@ -83,6 +86,26 @@ TEST_CASE("wide buffers carry their size and a bounded copy is always terminated
     WideBufCopyMax(L"abc", dest.data(), max);
     CHECK(dest == expected);
   }
+}
+
+TEST_CASE("wide text is measured and drawn as far as its view goes, and is never changed") {
+  TBitmap bitmap({40, 40});
+  const BitmapCanvas canvas(bitmap);
+  const std::wstring text = L"wide\nand longer";
+  const auto measured = [&](std::wstring_view part) {
+    RECT rect{};
+    DrawTextWide(canvas.Handle(), part, rect, DT_CALCRECT);
+    return RectSize(rect);
+  };
+  const SIZE line = measured(std::wstring_view(text).substr(0, 4));
+  CHECK(measured(text).cy == 2 * line.cy);
+  CHECK(measured(text).cx > line.cx);
+
+  SetTextColor(canvas.Handle(), RGB(255, 0, 0));
+  RECT rect = RectAt({}, bitmap.Size());
+  CHECK(DrawTextWide(canvas.Handle(), text, rect, DT_SINGLELINE | DT_END_ELLIPSIS | DT_MODIFYSTRING) == line.cy);
+  CHECK(text == L"wide\nand longer");
+  CHECK(std::ranges::any_of(bitmap.Pixels(), &RGBQUAD::rgbRed));
 }
 
 TEST_CASE("registry texts are written and read, and anything else is an error") {

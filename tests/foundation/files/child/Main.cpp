@@ -1,12 +1,23 @@
-// Starts the foundation and exits with 42. Given a file, it instead replaces that for ever, with a megabyte of "a" and
-// two megabytes of "b" in turn.
+// Starts the foundation and exits with 42. Given "--dep", it exits with 1 if the start has switched data execution
+// prevention on. Given a file, it replaces that for ever, with a megabyte of "a" and two megabytes of "b" in turn.
 #include <string>
 
 #include "foundation/Layer.h"
 #include "foundation/SafeFileReplace.h"
+#include "platform/core/Win32.h"
+
+static bool HasDep() {
+  using Query = BOOL(WINAPI*)(HANDLE process, DWORD * flags, BOOL * permanent);
+  const auto query = bv::FindExport<Query>(GetModuleHandleW(L"kernel32.dll"), "GetProcessDEPPolicy");
+  DWORD flags = 0;
+  BOOL permanent = FALSE;
+  return query(GetCurrentProcess(), &flags, &permanent) && flags != 0;
+}
 
 int wmain(int argc, wchar_t** argv) {
+  const bool had_dep = HasDep();
   bv::StartModules(bv::kFoundationLayer);
+  if (argc > 1 && std::wstring(argv[1]) == L"--dep") return !had_dep && HasDep();
   if (argc > 1) {
     const std::string contents[] = {std::string(1 << 20, 'a'), std::string(2 << 20, 'b')};
     for (unsigned saved = 0;;) saved += bv::TryReplaceFile(argv[1], contents[saved % 2]);
