@@ -15,6 +15,9 @@ namespace bv {
 namespace {
 
 constexpr std::size_t kPersonalEntry = 21;
+constexpr std::wstring_view kShellFoldersKey = LR"(\SOFTWARE\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders)";
+constexpr std::wstring_view kUserShellFoldersKey =
+    LR"(\SOFTWARE\Microsoft\Windows\CurrentVersion\Explorer\User Shell Folders)";
 
 void FreeItemList(LPITEMIDLIST list) { CoTaskMemFree(list); }
 
@@ -67,12 +70,10 @@ std::wstring GetSpecialFolderPath(int csidl) {
 std::wstring GetDocumentsDirFromRegistry(std::wstring_view program_path) {
   const std::wstring default_dir = AddTrailingBackslash(ExtractFileDrive(program_path)) + L"Personal";
   const auto read = [&](std::wstring_view key) {
-    return ReadRegistryString(RootKeyIndex::CurrentUser,
-                              Concat({L"\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\", key}), L"Personal",
-                              default_dir);
+    return ReadRegistryString(RootKeyIndex::CurrentUser, key, L"Personal", default_dir);
   };
-  const std::wstring folder = read(L"Shell Folders");
-  return folder.empty() ? read(L"User Shell Folders") : folder;
+  const std::wstring folder = read(kShellFoldersKey);
+  return folder.empty() ? read(kUserShellFoldersKey) : folder;
 }
 
 std::wstring GetMyDocumentsDir() {

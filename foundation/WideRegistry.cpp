@@ -1,14 +1,11 @@
 #include "foundation/WideRegistry.h"
 
+#include "foundation/WideFormat.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Text.h"
 
 namespace bv {
 namespace {
-
-[[noreturn]] void RaiseOpenError(std::wstring_view key, std::wstring_view name, std::wstring_view purpose) {
-  throw ERegistryError(Concat({L"Unable to open key \"", key, L"\\", name, L"\" for ", purpose}));
-}
 
 // Empty when the key cannot be opened.
 UniqueKey OpenKey(HKEY root, std::wstring_view key, REGSAM access) {
@@ -27,9 +24,13 @@ void WriteValue(HKEY root, std::wstring_view key, std::wstring_view name, DWORD 
 
 }  // namespace
 
-void RaiseRegOpenReadError(std::wstring_view key, std::wstring_view name) { RaiseOpenError(key, name, L"read"); }
+void RaiseRegOpenReadError(std::wstring_view key, std::wstring_view name) {
+  throw ERegistryError(WideFormatStr(LR"(Unable to open key "%s\%s" for read)", {key, name}));
+}
 
-void RaiseRegOpenWriteError(std::wstring_view key, std::wstring_view name) { RaiseOpenError(key, name, L"write"); }
+void RaiseRegOpenWriteError(std::wstring_view key, std::wstring_view name) {
+  throw ERegistryError(WideFormatStr(LR"(Unable to open key "%s\%s" for write)", {key, name}));
+}
 
 std::wstring_view SkipLeadingBackslash(std::wstring_view key) {
   TakeChar(key, L'\\');

@@ -80,7 +80,10 @@ std::optional<TDateTime> GetFileDateTime(std::wstring_view path) {
   if (!written || !FileTimeToLocalFileTime(&*written, &local) || !FileTimeToSystemTime(&local, &calendar)) {
     return std::nullopt;
   }
-  return SystemTimeToDateTime(calendar);
+  // A file system can hold years that a date cannot.
+  std::optional<TDateTime> time;
+  IgnoreErrors([&] { time = SystemTimeToDateTime(calendar); });
+  return time;
 }
 
 std::int64_t UniFileSize(std::wstring_view path) {
@@ -142,7 +145,9 @@ std::wstring ErrorCodeText() {
   const DWORD error = GetLastError();
   if (static_cast<std::int32_t>(error) <= 0) return {};
   const std::wstring message = SysErrorMessage(error);
-  return Concat({message, message.empty() ? L"" : L" ", L"ErrorCode: ", IntToHex(error, 8)});
+  const std::wstring code = IntToHex(error, 8);
+  return message.empty() ? WideFormatStr(L"ErrorCode: %s", {code})
+                         : WideFormatStr(L"%s ErrorCode: %s", {message, code});
 }
 
 std::wstring CheckTempDir() {
