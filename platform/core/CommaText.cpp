@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/Text.h"
+
 namespace bv {
 namespace {
 
@@ -12,12 +14,6 @@ bool IsBlank(wchar_t unit) { return unit <= L' '; }
 bool EndsBareItem(wchar_t unit) { return IsBlank(unit) || unit == kComma; }
 
 // These consume the start of `text`.
-
-bool Take(std::wstring_view& text, wchar_t unit) {
-  if (!text.starts_with(unit)) return false;
-  text.remove_prefix(1);
-  return true;
-}
 
 template <class Predicate>
 std::wstring_view TakeUntil(std::wstring_view& text, Predicate is_end) {
@@ -31,12 +27,12 @@ void SkipBlanks(std::wstring_view& text) {
 }
 
 std::wstring TakeItem(std::wstring_view& text) {
-  if (!Take(text, kQuote)) return std::wstring(TakeUntil(text, EndsBareItem));
+  if (!TakeChar(text, kQuote)) return std::wstring(TakeUntil(text, EndsBareItem));
   std::wstring item;
   for (;;) {
     item += TakeUntil(text, [](wchar_t unit) { return unit == kQuote; });
-    Take(text, kQuote);
-    if (!Take(text, kQuote)) return item;
+    TakeChar(text, kQuote);
+    if (!TakeChar(text, kQuote)) return item;
     item += kQuote;
   }
 }
@@ -66,7 +62,7 @@ TWideStringList FromCommaText(std::wstring_view text) {
   for (bool after_comma = false; after_comma || !text.empty();) {
     list.Add(TakeItem(text));
     SkipBlanks(text);
-    after_comma = Take(text, kComma);
+    after_comma = TakeChar(text, kComma);
     SkipBlanks(text);
   }
   return list;

@@ -108,10 +108,6 @@ TBitmap TBitmap::FromDrawing(SIZE size, const std::function<void(TCanvas&)>& dra
   return result;
 }
 
-TBitmap TBitmap::FromGraphic(const TGraphic& graphic) {
-  return FromDrawing(graphic.Size(), [&](TCanvas& canvas) { graphic.Draw(canvas, {}); });
-}
-
 std::span<RGBQUAD> TBitmap::Pixels() {
   GdiFlush();
   return {pixels_, static_cast<std::size_t>(size_.cx * size_.cy)};

@@ -28,7 +28,6 @@ class TBitmap : public TGraphic {
   // What `draw` puts on a canvas of that size, with HasAlpha: what it leaves untouched is transparent. It is called
   // more than once.
   static TBitmap FromDrawing(SIZE size, const std::function<void(TCanvas&)>& draw);
-  static TBitmap FromGraphic(const TGraphic& graphic);
 
   // Null while empty.
   HBITMAP Handle() const { return bitmap_.Get(); }

@@ -1,6 +1,5 @@
 #include "platform/graphics/Color.h"
 
-#include "platform/core/Exception.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
 
@@ -96,11 +95,6 @@ std::optional<TColor> TryStringToColor(std::wstring_view text) {
   }
   if (const std::optional<int> number = TryStrToInt(text)) return static_cast<TColor>(*number);
   return std::nullopt;
-}
-
-TColor StringToColor(std::wstring_view text) {
-  if (const std::optional<TColor> color = TryStringToColor(text)) return *color;
-  throw EConvertError(Concat({L"'", text, L"' ist keine gültige Farbe"}));
 }
 
 }  // namespace bv

@@ -64,8 +64,7 @@ TColor BlendColors(TColor a, TColor b, int weight);
 // The name of a standard or system colour ("clBlack"), else "$" and eight hexadecimal digits.
 std::wstring ColorToString(TColor color);
 
-// A colour name in any case, or a number. StringToColor throws EConvertError for any other text.
+// A colour name in any case, or a number; nothing for any other text.
 std::optional<TColor> TryStringToColor(std::wstring_view text);
-TColor StringToColor(std::wstring_view text);
 
 }  // namespace bv

@@ -38,6 +38,7 @@ TFont::TFont(const LOGFONTW& description)
 
 TFont::TFont(const TFont& other) : data_(other.data_), handle_(other.SharedHandle()) {}
 
+// NOLINTNEXTLINE(bugprone-unhandled-self-assignment): equal values are left alone
 TFont& TFont::operator=(const TFont& other) {
   if (AssignIfChanged(data_, other.data_)) Changed(other.SharedHandle());
   return *this;

@@ -4,7 +4,7 @@
 #include "platform/core/Component.h"
 #include "platform/graphics/Bitmap.h"
 
-struct _IMAGELIST;
+struct _IMAGELIST;  // NOLINT(bugprone-reserved-identifier): Windows' name
 
 namespace bv {
 namespace detail {

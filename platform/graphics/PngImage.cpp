@@ -199,6 +199,7 @@ void TPngImage::Decode() {
 
 std::string TPngImage::Encode() const {
   std::vector<png_color> palette;
+  palette.reserve(palette_.size());
   for (const RGBTRIPLE entry : palette_) palette.push_back({entry.rgbtRed, entry.rgbtGreen, entry.rgbtBlue});
 
   std::vector<std::uint8_t> samples = indexes_;

@@ -16,9 +16,9 @@ TEST_CASE("colours are written and read by name or number") {
                                                                {L"$00123456", 0x123456},   {L"$8000001F", 0x8000001F}};
   for (const auto& [text, value] : cases) {
     CHECK(ColorToString(static_cast<TColor>(value)) == text);
-    CHECK(StringToColor(UpperCase(text)) == static_cast<TColor>(value));
+    CHECK(TryStringToColor(UpperCase(text)) == static_cast<TColor>(value));
   }
-  CHECK_THROWS_AS(StringToColor(L"clPlaid"), EConvertError);
+  CHECK_FALSE(TryStringToColor(L"clPlaid"));
   CHECK(ColorToRGB(clHighlight) == GetSysColor(COLOR_HIGHLIGHT));
   CHECK(BlendColors(RgbColor(10, 21, 255), RgbColor(20, 30, 0), 128) == RgbColor(15, 25, 127));
 }
