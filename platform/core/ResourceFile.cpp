@@ -76,7 +76,7 @@ bool ResourceFile::HasName(const Entry& entry, std::wstring_view name) const {
   if (!entry.NameIsString) return name == L"#" + IntToStr(entry.Id);
   // A name that lies outside the file is nobody's, so that it does not hide the entries after it.
   const std::uint64_t letters = root_ + entry.NameOffset + sizeof(WORD);
-  if (letters + name.size() * sizeof(wchar_t) > file_.size()) return false;
+  if (letters + std::uint64_t{name.size()} * sizeof(wchar_t) > file_.size()) return false;
   if (ReadRecord<WORD>(root_ + entry.NameOffset) != name.size()) return false;
   const std::vector<wchar_t> stored = ReadRecords<wchar_t>(letters, name.size());
   return SameText(std::wstring_view(stored.data(), stored.size()), name);
