@@ -32,24 +32,24 @@ void TBVCustomTrans::ReadLine(std::wstring_view line) {
   if (line.starts_with(kVersionMark)) CutVersion = line.substr(kVersionMark.size());
   if (line.starts_with(kCommentMark)) return;
   if (const TabSplit pair = SplitAtTab(line); pair.Found) {
-    overrides_.SetValue(pair.Key, pair.Value);
-    override_ids_.Add(kNoId);
+    Overrides.SetValue(pair.Key, pair.Value);
+    OverrideIds.Add(kNoId);
   }
 }
 
 void TBVCustomTrans::ClearOverrides() {
-  overrides_.Clear();
-  override_ids_.Clear();
+  Overrides.Clear();
+  OverrideIds.Clear();
 }
 
 void TBVCustomTrans::AttachTextId(std::wstring_view key, int id) {
-  if (const int index = overrides_.FindKey(key); index >= 0) override_ids_.Put(index, id);
+  if (const int index = Overrides.FindKey(key); index >= 0) OverrideIds.Put(index, id);
 }
 
 std::optional<std::wstring> TBVCustomTrans::LookupCustomText(int id) const {
-  const int index = override_ids_.IndexOf(id);
+  const int index = OverrideIds.IndexOf(id);
   if (index < 0 || id == kNoId) return std::nullopt;
-  const std::wstring& replacement = overrides_.GetItem(index).Value;
+  const std::wstring& replacement = Overrides.GetItem(index).Value;
   return replacement == kBlankReplacement ? L" " : replacement;
 }
 

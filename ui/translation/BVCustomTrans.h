@@ -34,9 +34,9 @@ class TBVCustomTrans {
  private:
   void ReadLine(std::wstring_view line);
 
-  TMapStrToStr overrides_;
+  TMapStrToStr Overrides;
   // Entry i is the text id of override i.
-  TIntList override_ids_;
+  TIntList OverrideIds;
 };
 
 }  // namespace bv

@@ -94,6 +94,7 @@ void TBVLPlugin::LoadOverrides(std::wstring_view file_name) {
 
 void TBVLPlugin::Unload() {
   module_.Reset();
+  texts_.clear();
   CustomTrans.ClearOverrides();
 }
 
@@ -103,11 +104,19 @@ std::wstring TBVLPlugin::GetFileVersion() const {
 
 std::wstring TBVLPlugin::GetTextById(int id) const {
   if (auto custom = CustomTrans.LookupCustomText(id)) return *std::move(custom);
+  std::wstring text = OwnText(id);
+  if (text.empty()) text = AnsiToWide(SPK) + L'?';
+  return text;
+}
+
+std::wstring TBVLPlugin::OwnText(int id) const {
   // Windows takes a null module for the host program, and cuts an id down to the 16 bits that string tables have.
-  if (module_ && id >= 0 && id <= kLastStringId) {
-    if (std::wstring text = LoadWideResString(module_.Get(), id); !text.empty()) return text;
-  }
-  return AnsiToWide(SPK) + L'?';
+  if (!module_ || id < 0 || id > kLastStringId) return {};
+  // Beyond the texts lie the keys, which are read once.
+  if (id > MaxEntry) return LoadWideResString(module_.Get(), id);
+  if (id >= std::ssize(texts_)) texts_.resize(id + 1);
+  if (texts_[id].empty()) texts_[id] = LoadWideResString(module_.Get(), id);
+  return texts_[id];
 }
 
 }  // namespace bv

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Exception.h"
 #include "platform/core/Handle.h"
@@ -49,8 +50,12 @@ class TBVLPlugin {
   // Returns whether all of them were there and gave an answer.
   bool CallExports(HMODULE library);
   void LoadOverrides(std::wstring_view file_name);
+  // Empty when the library has none.
+  std::wstring OwnText(int id) const;
 
   UniqueModule module_;
+  // By id, the texts up to MaxEntry that have been read; Windows takes long to find one.
+  mutable std::vector<std::wstring> texts_;
   std::string path_;
   std::string file_name_;
   std::wstring full_path_;

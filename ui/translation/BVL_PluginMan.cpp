@@ -56,7 +56,7 @@ void TBVLPluginManager::LoadLanguagePlugins() {
   // A German library that cannot be read gets its message box below, like any other.
   IgnoreErrors([&] {
     if (const std::wstring german = folder + name_of(L"de"); UniFileExists(german)) {
-      reference_version_ = GetFileVersionString(german);
+      ReferenceVersion = GetFileVersionString(german);
     }
   });
 
@@ -83,8 +83,8 @@ void TBVLPluginManager::LoadLanguagePlugin(std::wstring_view file_name) {
   auto plugin = std::make_unique<TBVLPlugin>();
   plugin->LoadFromFile(file_name);
   const std::wstring version = plugin->GetFileVersion();
-  if (reference_version_.empty()) reference_version_ = version;
-  if (version == reference_version_) plugins_.push_back(std::move(plugin));
+  if (ReferenceVersion.empty()) ReferenceVersion = version;
+  if (version == ReferenceVersion) plugins_.push_back(std::move(plugin));
 }
 
 void TBVLPluginManager::DoBeforeLoading() { Fire(OnBeforeLoading, *this); }
@@ -123,9 +123,9 @@ int TBVLPluginManager::GetMaxEntryOf(std::string_view code) const {
 }
 
 int TBVLPluginManager::GetTextId(std::wstring_view /*language*/, std::wstring_view key) {
-  if (text_id_map_.empty()) BuildTextIdMap();
-  const auto found = text_id_map_.find(key);
-  return found == text_id_map_.end() ? kUnknownId : found->second;
+  if (TextIdMap.empty()) BuildTextIdMap();
+  const auto found = TextIdMap.find(key);
+  return found == TextIdMap.end() ? kUnknownId : found->second;
 }
 
 void TBVLPluginManager::BuildTextIdMap() {
@@ -133,7 +133,7 @@ void TBVLPluginManager::BuildTextIdMap() {
   if (count >= Offset) Offset *= 2;
   for (int id = 1; id <= count; ++id) {
     const std::wstring key = GetLanguageTextRaw(kGerman, Offset + id).value_or(L"");
-    text_id_map_[key] = id;
+    TextIdMap[key] = id;
     AttachTextIdToAll(key, id);
   }
 }

@@ -97,9 +97,9 @@ class TBVLPluginManager : public TComponent {
 
   std::string extension_ = "DLL";
   std::vector<std::unique_ptr<TBVLPlugin>> plugins_;
-  std::wstring reference_version_;
+  std::wstring ReferenceVersion;
   // From the German key to the text id. Hashed: bisection among thousands of keys costs more than reading the text.
-  std::unordered_map<std::wstring, int, KeyHash, std::equal_to<>> text_id_map_;
+  std::unordered_map<std::wstring, int, KeyHash, std::equal_to<>> TextIdMap;
 };
 
 }  // namespace bv
