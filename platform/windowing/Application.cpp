@@ -37,7 +37,7 @@ TApplication::~TApplication() = default;
 
 void TApplication::SetHandle(HWND window) {
   window_ = window;
-  minimized_ = window && IsIconic(window);
+  minimized_ = false;
   if (window) messages_->Start();
 }
 
@@ -53,7 +53,7 @@ void TApplication::Restore() {
   IsMinimized();
 }
 
-std::wstring TApplication::Title() const { return IsWindow(window_) ? WindowText(window_) : title_; }
+std::wstring TApplication::Title() const { return Handle() ? WindowText(window_) : title_; }
 
 void TApplication::SetTitle(std::wstring_view title) {
   title_ = title;
@@ -106,7 +106,7 @@ void TApplication::HandleException(const std::exception_ptr& error, TComponent* 
 
 void TApplication::ShowException(const std::exception& error) {
   const HWND active = GetActiveWindow();
-  MessageBoxW(active ? active : window_, AnsiToWide(error.what()).c_str(), Title().c_str(),
+  MessageBoxW(active ? active : Handle(), AnsiToWide(error.what()).c_str(), Title().c_str(),
               MB_OK | MB_ICONERROR | MB_TASKMODAL);
 }
 

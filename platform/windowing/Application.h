@@ -31,11 +31,12 @@ class TApplication : public TComponent {
   ~TApplication() override;
 
   // The application window: the window of another module that stands for the application on the task bar and owns
-  // the forms. Null until one is adopted.
-  HWND Handle() const { return window_; }
+  // the forms. Null until one is adopted, and after it has been destroyed.
+  HWND Handle() const { return IsWindow(window_) ? window_ : nullptr; }
   void SetHandle(HWND window);
 
-  // Looking also fires OnMinimize or OnRestore when the state has changed since the last look.
+  // Looking also fires OnMinimize or OnRestore when the state has changed since the last look. A window that is
+  // adopted while it is minimised counts as a change.
   bool IsMinimized();
   void Restore();
 

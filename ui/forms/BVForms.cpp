@@ -127,14 +127,12 @@ LRESULT TBVForm::WMSysCommand(const Message& message) {
       SendCommandToApplication(SC_MINIMIZE);
       MinimizedWhileModal = true;
       return 0;
-    case SC_MAXIMIZE: {
+    case SC_MAXIMIZE:
       SendCommandToApplication(SC_RESTORE);
       SendCommandToApplication(SC_MAXIMIZE);
       SetForegroundWindow(Handle());
-      const LRESULT result = TForm::WndProc(message);
       MinimizedWhileModal = false;
-      return result;
-    }
+      return TForm::WndProc(message);
     default: return TForm::WndProc(message);
   }
 }
@@ -180,7 +178,10 @@ void LogAndShowException(TComponent* /*sender*/, const std::exception& error) {
   if (message.empty()) return;
 
   IgnoreErrors([message] { WriteFailLog(message); });
-  IgnoreErrors([] { SetApplicationTitle(state->SavedApplicationTitle); });
+  // Only a minimised application shows progress in its title. Any other title is newer than the saved one.
+  IgnoreErrors([] {
+    if (Application().IsMinimized()) SetApplicationTitle(state->SavedApplicationTitle);
+  });
   if (dynamic_cast<const BVException*>(&error)) {
     ShowExceptionMessage(error);
   } else {

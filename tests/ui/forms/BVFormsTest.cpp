@@ -188,6 +188,16 @@ TEST_CASE("the title shows progress only while the application is minimised") {
   CHECK(PumpUntil([] { return GetApplicationTitle() == L"Katalog"; }));
 }
 
+TEST_CASE("a window that is adopted while it is minimised keeps its title when it is restored") {
+  const HostWindow host;
+  ShowWindow(host.Handle(), SW_MINIMIZE);
+  Application().SetHandle(host.Handle());
+  SetApplicationTitle(L"Ersatzteile");
+  CHECK(Application().IsMinimized());
+  Application().Restore();
+  CHECK(GetApplicationTitle() == L"Ersatzteile");
+}
+
 // A form whose button throws.
 struct FailingForm {
   FailingForm() {
@@ -208,14 +218,11 @@ struct FailingForm {
 };
 
 TEST_CASE_FIXTURE(FailingForm, "the fail log holds the last error of an event handler, which is also shown") {
-  const std::wstring title = GetApplicationTitle();
-  SetApplicationTitle(L"50 %");
   {
     const WhenModal user([](TForm&) {});
     Fail<BVException>(L"Die Größe der Datei stimmt nicht");
   }
   CHECK(ReadBytes(log) == "03.02.2031 07:05\r\nDie Gr\xF6\xDF\x65 der Datei stimmt nicht\r\n");
-  CHECK(GetApplicationTitle() == title);
 
   // Other exceptions get Windows' own box.
   bool shown = false;
@@ -228,6 +235,17 @@ TEST_CASE_FIXTURE(FailingForm, "the fail log holds the last error of an event ha
   Fail<EListError>(L"Index");
   CHECK(shown);
   CHECK(ReadBytes(log) == "03.02.2031 07:05\r\nIndex\r\n");
+}
+
+TEST_CASE_FIXTURE(FailingForm, "an error takes the progress out of the title, and leaves any other title alone") {
+  // Adopted after the last form was created.
+  const HostWindow host;
+  SUBCASE("not minimised") {}
+  SUBCASE("minimised") { ShowWindow(host.Handle(), SW_MINIMIZE); }
+  SetTitleIfMinimized(L"50 %");
+  const WhenModal user([](TForm&) {});
+  Fail<BVException>(L"Fehler");
+  CHECK(WindowText(host.Handle()) == L"Katalog");
 }
 
 TEST_CASE_FIXTURE(FailingForm, "an error is shown although the fail log cannot be written") {
