@@ -27,9 +27,9 @@ void THtmlLabel::SetOnPicture(HtmlPictureSource source) {
 
 void THtmlLabel::ContentChanged() {
   layout_.reset();
+  const Watch<THtmlLabel> self(this);
   SetText(PlainTextOf(ParseHtml(caption_, Format())));
-  AdjustSize();
-  Invalidate();
+  if (self) LooksChanged();
 }
 
 const THtmlLayout& THtmlLabel::Layout() const {

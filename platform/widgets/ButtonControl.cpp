@@ -36,10 +36,10 @@ LRESULT TButtonControl::WndProc(const Message& message) {
     case BM_SETSTATE:
     case BM_SETCHECK: {
       const Watch<TButtonControl> self = this;
-      taking_focus_ = message.Id == WM_SETFOCUS;
-      const ScopeExit done([&self] {
+      const bool was_taking_focus = std::exchange(taking_focus_, taking_focus_ || message.Id == WM_SETFOCUS);
+      const ScopeExit done([&] {
         if (!self) return;
-        self->taking_focus_ = false;
+        self->taking_focus_ = was_taking_focus;
         if (self->PaintsItself()) self->Invalidate();
       });
       return TControl::WndProc(message);

@@ -27,21 +27,16 @@ constexpr int kFrameTint = 128;
 TCommandLink::TCommandLink() { SetWidth(ScalePixels(200)); }
 
 void TCommandLink::SetNote(std::wstring_view note) {
-  if (AssignIfChanged(note_, note)) ContentChanged();
+  if (AssignIfChanged(note_, note)) LooksChanged();
 }
 
 void TCommandLink::SetShowArrow(bool show) {
-  if (AssignIfChanged(show_arrow_, show)) ContentChanged();
+  if (AssignIfChanged(show_arrow_, show)) LooksChanged();
 }
 
 void TCommandLink::SetShield(TBitmap shield) {
   shield_ = std::move(shield);
-  ContentChanged();
-}
-
-void TCommandLink::ContentChanged() {
-  AdjustSize();
-  Invalidate();
+  LooksChanged();
 }
 
 TFont TCommandLink::TitleFont() const {

@@ -38,7 +38,6 @@ class TCommandLink : public TButton {
 
   Layout LayoutFor(int width) const;
   TFont TitleFont() const;
-  void ContentChanged();
 
   std::wstring note_;
   bool show_arrow_ = true;

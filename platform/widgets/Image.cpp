@@ -10,10 +10,7 @@ constexpr SIZE kImageSize{105, 105};
 }  // namespace
 
 TImage::TImage() : TControl({ControlTrait::Passive}, kImageSize) {
-  picture_.OnChange = [this] {
-    AdjustSize();
-    Invalidate();
-  };
+  picture_.OnChange = [this] { LooksChanged(); };
 }
 
 void TImage::SetAutoSize(bool auto_size) {

@@ -92,8 +92,8 @@ RECT TPanel::InsideBumpLines() const {
 }
 
 void TPanel::FrameChanged() {
-  Realign();
   Invalidate();
+  Realign();
 }
 
 }  // namespace bv

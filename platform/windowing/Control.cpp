@@ -27,6 +27,14 @@ void TControl::BeforeDestruction() {
   TComponent::BeforeDestruction();
 }
 
+bool TControl::ForEachChild(const std::function<void(TControl&)>& visit) {
+  const Watch<TControl> self(this);
+  for (const Watch<TControl>& child : std::vector<Watch<TControl>>(children_.begin(), children_.end())) {
+    if (self && child && child->parent_ == this) visit(*child);
+  }
+  return static_cast<bool>(self);
+}
+
 void TControl::LeaveTree() {
   const ScopeExit orphan_children([this] {
     for (TControl* child : std::exchange(children_, {})) child->parent_ = nullptr;
@@ -50,14 +58,15 @@ void TControl::Detach() {
 void TControl::SetParent(TControl* parent) {
   if (parent == parent_) return;
   if (ContainsControl(parent)) throw EInvalidOperation(L"Ein Element kann nicht sein eigenes Elternelement sein");
+  const Watch<TControl> self(this);
   Detach();
-  if (!parent) return;
+  if (!self || !parent) return;
   parent_ = parent;
   parent->children_.push_back(this);
   if (!IsPassive()) parent->tab_order_.push_back(this);
   InheritLooks();
-  parent->ChildrenChanged();
-  if (parent->HandleAllocated()) Handle();
+  if (self && parent_) parent_->ChildrenChanged();
+  if (self && parent_ && parent_->HandleAllocated()) Handle();
 }
 
 TForm* TControl::ParentForm() {
@@ -79,15 +88,17 @@ void TControl::SetVisible(bool visible) {
   if (visible && traits_.Has(ControlTrait::TopLevel)) Handle();
   visible_ = visible;
   if (!visible) GiveUpFocus();
-  if (parent_) parent_->ChildrenChanged();
-  if (HandleAllocated()) ShowWindow(ExistingHandle(), visible ? ShowCommand() : SW_HIDE);
+  if (self && parent_) parent_->ChildrenChanged();
+  if (self && HandleAllocated()) ShowWindow(ExistingHandle(), visible_ ? ShowCommand() : SW_HIDE);
   if (self) VisibleChanged();
 }
 
 void TControl::SetEnabled(bool enabled) {
   if (!AssignIfChanged(enabled_, enabled)) return;
+  const Watch<TControl> self(this);
   if (!enabled) GiveUpFocus();
-  if (HandleAllocated()) EnableWindow(ExistingHandle(), enabled);
+  if (!self) return;
+  if (HandleAllocated()) EnableWindow(ExistingHandle(), enabled_);
   EnabledChanged();
   LooksChanged();
 }
@@ -111,30 +122,29 @@ void TControl::SetColor(TColor color) {
 
 void TControl::ApplyColor(TColor color) {
   if (!AssignIfChanged(color_, color)) return;
-  for (TControl* child : children_) child->InheritLooks();
+  if (!ForEachChild(&TControl::InheritLooks)) return;
   ColorChanged();
   LooksChanged();
 }
 
 void TControl::ApplyFont() {
-  if (!inheriting_font_) has_own_font_ = true;
+  if (!std::exchange(inheriting_font_, false)) has_own_font_ = true;
   if (HandleAllocated()) Send(WM_SETFONT, reinterpret_cast<WPARAM>(font_.Handle()));
-  for (TControl* child : children_) child->InheritLooks();
+  if (!ForEachChild(&TControl::InheritLooks)) return;
   FontChanged();
   LooksChanged();
 }
 
 void TControl::InheritLooks() {
   if (!has_own_color_) ApplyColor(parent_->color_);
-  if (!has_own_font_) {
-    const ScopedValue inheriting(inheriting_font_, true);
-    font_ = parent_->font_;
-  }
+  if (has_own_font_ || font_ == parent_->font_) return;
+  inheriting_font_ = true;  // until ApplyFont has seen it
+  font_ = parent_->font_;
 }
 
 void TControl::LooksChanged() {
-  AdjustSize();
   Invalidate();
+  AdjustSize();
 }
 
 void TControl::SetTransparent(bool transparent) {

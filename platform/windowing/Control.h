@@ -2,7 +2,8 @@
 // it paints itself. The window is made when it is first needed; until then, and when it is made anew, the control
 // holds the state.
 //
-// A control's parent is where it is shown; its owner frees it. An event handler may free the control that fired it.
+// A control's parent is where it is shown; its owner frees it. An event handler may free the control that fired it,
+// or its form. That includes OnResize, so a step that can change a size comes last or is followed by a look at a Watch.
 #pragma once
 
 #include <cstdint>
@@ -220,7 +221,9 @@ class TControl : public TComponent {
   // Before and after the visibility changes.
   virtual void VisibleChanging() {}
   virtual void VisibleChanged() {}
-  // Each of these is followed by AdjustSize and Invalidate.
+  // Invalidate and AdjustSize.
+  void LooksChanged();
+  // Each of these is followed by LooksChanged.
   virtual void TextChanged() {}
   virtual void FontChanged() {}
   virtual void ColorChanged() {}
@@ -266,12 +269,13 @@ class TControl : public TComponent {
   void SizeChanged();
   void TakeRoom(RECT& area);
 
+  // `visit` may add, remove and free controls. Returns whether this one is still there.
+  bool ForEachChild(const std::function<void(TControl&)>& visit);
   void LeaveTree();
   void Detach();
   void ApplyColor(TColor color);
   void InheritLooks();
   void ApplyFont();
-  void LooksChanged();
 
   LRESULT HandleMouse(const Message& message);
   void SetMouseInside(bool inside);

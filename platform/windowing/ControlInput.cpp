@@ -96,8 +96,11 @@ void TControl::SetFocus() {
 void TControl::GiveUpFocus() {
   TForm* form = ParentForm();
   if (!form || form == this || form->Destroying() || !ContainsControl(form->ActiveControl())) return;
-  const ScopedValue out_of_reach(visible_, false);
-  form->SetActiveControl(form->FindNextControl(form->ActiveControl(), true, true, false));
+  TControl* const next = [&] {
+    const ScopedValue out_of_reach(visible_, false);
+    return form->FindNextControl(form->ActiveControl(), true, true, false);
+  }();
+  form->SetActiveControl(next);
 }
 
 // ---- Mouse
@@ -133,6 +136,7 @@ LRESULT TControl::HandleMouse(const Message& message) {
       Application().Hints().CancelHint();
       if (own_left_button) {
         if (tab_stop_ && CanFocus() && ParentForm()) SetFocus();
+        if (!self) return 0;
         if (HandleAllocated()) SetCapture(ExistingHandle());
         pressed_ = true;
       }

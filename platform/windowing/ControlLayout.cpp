@@ -28,11 +28,12 @@ void TControl::MoveTo(const RECT& bounds) {
   const SIZE size{std::max(0, RectWidth(bounds)), std::max(0, RectHeight(bounds))};
   const bool resized = size != RectSize(bounds_);
   if (!AssignIfChanged(bounds_, RectAt(TopLeft(bounds), size))) return;
+  const Watch<TControl> self(this);
   if (HandleAllocated()) {
     const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | (transparent_ ? SWP_NOCOPYBITS : 0);
     SetWindowPos(ExistingHandle(), nullptr, bounds.left, bounds.top, size.cx, size.cy, flags);
   }
-  if (resized) SizeChanged();
+  if (self && resized) SizeChanged();
 }
 
 void TControl::TakeBoundsFromWindow() {
@@ -45,9 +46,10 @@ void TControl::TakeBoundsFromWindow() {
 }
 
 void TControl::SizeChanged() {
-  Realign();
+  const Watch<TControl> self(this);
   Invalidate();
-  Resize();
+  Realign();
+  if (self) Resize();
 }
 
 void TControl::Resize() { Fire(OnResize, *this); }
@@ -83,19 +85,24 @@ POINT TControl::ScreenToClient(POINT point) {
 
 void TControl::SetAlign(TAlign align) {
   if (!AssignIfChanged(align_, align) || !parent_) return;
-  parent_->Realign();
   Invalidate();
+  parent_->Realign();
 }
 
 void TControl::Realign() {
   align_again_ = true;
   if (aligning_ || children_.empty()) return;
-  const ScopedValue aligning(aligning_, true);
+  const Watch<TControl> self(this);
+  aligning_ = true;
+  const ScopeExit done([&self] {
+    if (self) self->aligning_ = false;
+  });
   for (int pass = 0; pass < kMaxAlignPasses && std::exchange(align_again_, false); ++pass) {
     RECT area = AlignArea();
     for (const TAlign align : {alTop, alBottom, alLeft, alRight, alClient}) {
       for (std::size_t i = 0; i < children_.size(); ++i) {
         if (children_[i]->visible_ && children_[i]->align_ == align) children_[i]->TakeRoom(area);
+        if (!self) return;
       }
     }
   }
@@ -122,7 +129,7 @@ void TControl::ScaleBy(int multiplier, int divisor) {
     // Aligning waits until all children have their new size.
     const ScopedValue aligning(aligning_, true);
     if (has_own_font_) font_.ScaleBy(multiplier, divisor);
-    for (TControl* child : children_) child->ScaleBy(multiplier, divisor);
+    ForEachChild([=](TControl& child) { child.ScaleBy(multiplier, divisor); });
     if (parent_) {
       SetBounds(scale(Left()), scale(Top()), scale(given_size_.cx), scale(given_size_.cy));
     } else {

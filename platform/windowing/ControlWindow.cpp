@@ -9,8 +9,8 @@
 namespace bv {
 namespace {
 
-// The styles that tell a window's state, which CreateParams knows nothing of.
-constexpr DWORD kStateStyles = WS_VISIBLE | WS_MINIMIZE | WS_MAXIMIZE;
+// The styles that tell a window's state, which is not ours alone to set: a modal form disables the others.
+constexpr DWORD kStateStyles = WS_VISIBLE | WS_DISABLED | WS_MINIMIZE | WS_MAXIMIZE;
 
 // The child window that a message to its parent is about.
 HWND SenderOf(const Message& message) {
@@ -93,16 +93,18 @@ void TControl::RecreateWindow() {
 }
 
 void TControl::UpdateWindowStyle() {
+  const Watch<TControl> self(this);
   if (const HWND window = ExistingHandle()) {
     const WindowParams params = Params();
     const DWORD state = GetWindowLongW(window, GWL_STYLE) & kStateStyles;
-    SetWindowLongW(window, GWL_STYLE, static_cast<LONG>(params.Style | state));
+    SetWindowLongW(window, GWL_STYLE, static_cast<LONG>((params.Style & ~kStateStyles) | state));
     SetWindowLongW(window, GWL_EXSTYLE, static_cast<LONG>(params.ExStyle));
     SetWindowPos(window, nullptr, 0, 0, 0, 0,
                  SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
-  Realign();
+  if (!self) return;
   Invalidate();
+  Realign();
 }
 
 LRESULT TControl::Send(UINT id, WPARAM wparam, LPARAM lparam) const {
@@ -130,8 +132,8 @@ void TControl::HandleException(const std::exception_ptr& error) noexcept {
 
 LRESULT TControl::WndProc(const Message& message) {
   if (message.Id >= WM_MOUSEMOVE && message.Id <= WM_MBUTTONDBLCLK) return HandleMouse(message);
+  const Watch<TControl> self(this);
   if (TControl* sender = Window::ControlOf(SenderOf(message)); sender && sender != this) {
-    const Watch<TControl> self(this);
     if (const auto answer = sender->Reflected(message)) return *answer;
     if (!self) return 0;
   }
@@ -152,7 +154,11 @@ LRESULT TControl::WndProc(const Message& message) {
       for (TControl* child : children_) child->Send(WM_SYSCOLORCHANGE);
       break;
     case WM_WINDOWPOSCHANGED: TakeBoundsFromWindow(); break;
-    case WM_DESTROY: SaveWindowState(); break;
+    case WM_DESTROY:
+      // From outside, as with the window that owns it. A form must not pop up again when its handle is next asked for.
+      if (!parent_) visible_ = false;
+      SaveWindowState();
+      break;
     case WM_SETCURSOR:
       if (ChooseCursor(message)) return TRUE;
       break;
@@ -173,7 +179,7 @@ LRESULT TControl::WndProc(const Message& message) {
     }
     default: break;
   }
-  return DefaultHandler(message);
+  return self ? DefaultHandler(message) : 0;
 }
 
 std::optional<LRESULT> TControl::Reflected(const Message& message) {

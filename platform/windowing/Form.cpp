@@ -73,7 +73,7 @@ void TForm::Close() {
   } else {
     Hide();
   }
-  if (action == caFree) Release();
+  if (self && action == caFree) Release();
 }
 
 void TForm::Release() { PostMessageW(Handle(), kReleaseMessage, 0, 0); }
@@ -81,9 +81,11 @@ void TForm::Release() { PostMessageW(Handle(), kReleaseMessage, 0, 0); }
 void TForm::SetBorderStyle(TBorderStyle style) {
   const SIZE client = RectSize(ClientRect());
   if (!AssignIfChanged(border_style_, style)) return;
+  const Watch<TForm> self(this);
   UpdateWindowStyle();
-  SetClientSize(client);
+  if (!self) return;
   ShowFrameParts();
+  SetClientSize(client);
 }
 
 void TForm::SetBorderIcons(TBorderIcons icons) {
@@ -127,7 +129,7 @@ void TForm::ShowFrameParts() {
 
 void TForm::CreateParams(WindowParams& params) const {
   TControl::CreateParams(params);
-  params.Parent = IsWindow(Application().Handle()) ? Application().Handle() : nullptr;
+  params.Parent = Application().Handle();
   if (stay_on_top_) params.ExStyle |= WS_EX_TOPMOST;
   if (border_style_ == bsNone) return;
 
@@ -157,7 +159,7 @@ LRESULT TForm::WndProc(const Message& message) {
       }
       return 0;
     case WM_SETFOCUS:
-      if (ActiveControl()) FocusActiveControl();
+      if (ActiveControl() && !Destroying()) FocusActiveControl();
       return 0;
     case WM_GETMINMAXINFO: {
       POINT& least = reinterpret_cast<MINMAXINFO*>(message.LParam)->ptMinTrackSize;
@@ -168,6 +170,9 @@ LRESULT TForm::WndProc(const Message& message) {
     case WM_SYSCOMMAND:
       // Alt+F4 comes also to a form without a close box.
       if (GET_SC_WPARAM(message.WParam) == SC_CLOSE && !border_icons_.Has(biSystemMenu)) return 0;
+      break;
+    case WM_DESTROY:
+      if (modal_) SetModalResult(mrCancel);
       break;
     case WM_CLOSE: Close(); return 0;
     case kReleaseMessage: Free(); return 0;

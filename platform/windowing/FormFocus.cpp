@@ -38,7 +38,7 @@ bool TForm::CMDialogKey(WORD key, TShiftState shift) {
 // The arrows stay among the active control's like, tab stop or not: a row of buttons, a group of radio buttons.
 bool TForm::SelectSibling(bool forward) {
   const TControl* active = ActiveControl();
-  if (!active) return false;
+  if (!active || !active->Parent()) return false;
   const TControl& parent = *active->Parent();
   const TControl* from = active;
   for (std::size_t steps = parent.tab_order_.size(); steps > 0; --steps) {

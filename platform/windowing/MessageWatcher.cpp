@@ -57,6 +57,8 @@ void MessageWatcher::Inspect(MSG& message) {
 
   const auto key = static_cast<WORD>(message.wParam);
   if (message.message != WM_KEYDOWN || !IsDialogKey(key)) return;
+  // An open menu or drop-down list holds the mouse, and the keys are its own although they go to the focused window.
+  if (GetCapture()) return;
   TForm* form = FormAroundForeignWindow(message.hwnd);
   if (!form || ForeignWindowWants(message)) return;
   // A key that has moved the focus must not also be typed into the window that had it.

@@ -66,6 +66,7 @@ TEST_CASE_FIXTURE(LabelOnForm, "hints understand mark-up while the hint componen
   ShowAndWait(*Form);
   HintPresenter& hints = Application().Hints();
   const ScopedValue no_pause(hints.HintPause, 1);
+  const ScopedValue for_ever(hints.HintHidePause, INT_MAX);
   const auto shown_hint = [&] {
     MoveMouse(*Form, {300, 100});
     REQUIRE(PumpUntil([&] { return !hints.ShownWindow(); }));
@@ -80,6 +81,25 @@ TEST_CASE_FIXTURE(LabelOnForm, "hints understand mark-up while the hint componen
     CHECK(hints.ShownWindow()->Height() >= 2 * Extent(L"x").cy);
   }
   CHECK(shown_hint() == Label.Hint);
+}
+
+TEST_CASE_FIXTURE(LabelOnForm, "hint windows leave nothing behind") {
+  THtmlHint hint;
+  SUBCASE("plain") {}
+  SUBCASE("with mark-up") { hint.SetEnabled(true); }
+  Label.SetCaption(L"Zahnrad");
+  Label.Hint = L"<b>Teil</b> <font size=5>7</font>";
+  ShowAndWait(*Form);
+  HintPresenter& hints = Application().Hints();
+  const ScopedValue no_pause(hints.HintPause, 1);
+  const ScopedValue for_ever(hints.HintHidePause, INT_MAX);
+  MoveMouse(Label, {5, 5});
+  CheckNoLeaks([&] {
+    hints.MouseOver(&Label);
+    REQUIRE(PumpUntil([&] { return hints.ShownWindow(); }));
+    hints.ShownWindow()->Update();
+    hints.MouseOver(nullptr);
+  });
 }
 
 TEST_CASE_FIXTURE(LabelOnForm, "labels leave nothing behind") {

@@ -98,6 +98,45 @@ TEST_CASE("a handler's exception goes to the application, and a handler may free
   CHECK_FALSE(IsWindow(window));
 }
 
+// A freed control's memory is made unusable, so that whatever still touches it crashes.
+template <class Base>
+class TFenced : public Base {
+ public:
+  static void* operator new(std::size_t size) { return VirtualAlloc(nullptr, size, MEM_COMMIT, PAGE_READWRITE); }
+  static void operator delete(void* memory) { VirtualFree(memory, 0, MEM_DECOMMIT); }
+};
+
+// As high as its font.
+class TLine : public TControl {
+  SIZE FitSize(SIZE size) const override { return {size.cx, Font().Size()}; }
+};
+
+TEST_CASE("OnResize may free the control or its form, whatever changed the size") {
+  using Change = void (*)(TForm & form, TControl & line);
+  const Change changes[] = {
+      [](TForm& form, TControl&) { form.SetWidth(500); },
+      [](TForm& form, TControl&) { MoveWindow(form.Handle(), 0, 0, 500, 300, TRUE); },
+      [](TForm& form, TControl&) { form.Font().SetSize(20); },
+      [](TForm&, TControl& line) { line.Font().SetSize(20); },
+      [](TForm&, TControl& line) { line.SetVisible(false); },
+      [](TForm&, TControl& line) { line.SetAlign(alNone); },
+      [](TForm&, TControl& line) { line.SetParent(nullptr); },
+  };
+  for (const Change change : changes) {
+    for (const bool whole_form : {false, true}) {
+      const auto form = CreateScoped<TFenced<TForm>>();
+      auto& line = CreateChild<TFenced<TLine>>(*form, *form);
+      const Watch<TControl> rest = &CreateChild<TFenced<TControl>>(*form, *form);
+      line.SetAlign(alTop);
+      rest->SetAlign(alClient);
+      form->Handle();
+      rest->OnResize = [&](TComponent& sender) { (whole_form ? *form : sender).Free(); };
+      change(*form, line);
+      CHECK_FALSE(rest);
+    }
+  }
+}
+
 TEST_CASE("a child outlives its parent without a window") {
   const auto form = CreateScoped<TStopsForm>();
   ShowAndWait(*form);

@@ -60,6 +60,21 @@ TEST_CASE("a foreign window inside a form passes on the dialog keys that it does
   CHECK(GetFocus() == edit.Get());
   PressKey(VK_ESCAPE);
   CHECK(form->Stops[2]->Clicks == 1);
+
+  // The Esc that closes its menu is not the form's.
+  const UniqueMenu menu(CreatePopupMenu());
+  AppendMenuW(menu.Get(), MF_STRING, 1, L"Kopieren");
+  TTimer user;
+  user.OnTimer = [&](TComponent&) {
+    if (form->Stops[2]->Clicks > 1) EndMenu();
+    if (user.Tag++ > 0) return;
+    keybd_event(VK_ESCAPE, 0, 0, 0);
+    keybd_event(VK_ESCAPE, 0, KEYEVENTF_KEYUP, 0);
+  };
+  user.SetInterval(1);
+  user.SetEnabled(true);
+  TrackPopupMenu(menu.Get(), TPM_RETURNCMD, 50, 50, 0, edit.Get(), nullptr);
+  CHECK(form->Stops[2]->Clicks == 1);
 }
 
 TEST_CASE("nested modal forms disable the windows below them and give them back") {
@@ -71,6 +86,7 @@ TEST_CASE("nested modal forms disable the windows below them and give them back"
   const WhenModal user([&](TForm&) {
     outer->Stops[2]->SetFocus();
     const WhenModal inner_user([&](TForm&) {
+      outer->SetBorderIcons({biSystemMenu});
       CHECK_FALSE(IsWindowEnabled(outer->Handle()));
       CHECK_THROWS_AS(inner->ShowModal(), EInvalidOperation);
       SendMessageW(inner->Handle(), WM_CLOSE, 0, 0);
@@ -102,6 +118,25 @@ TEST_CASE("a modal loop ends when its form is freed, and passes a WM_QUIT on") {
     form->Free();
   };
   CHECK(form->ShowModal() == mrCancel);
+}
+
+TEST_CASE("forms outlive the application window, hidden, and can be shown again") {
+  UniqueWindow host = ForeignWindow(WS_OVERLAPPEDWINDOW);
+  Application().SetHandle(host.Get());
+  const auto modeless = CreateScoped<TStopsForm>();
+  const auto modal = CreateScoped<TStopsForm>();
+  ShowAndWait(*modeless);
+  modeless->Stops[2]->SetFocus();
+
+  const WhenModal user([&](TForm&) { host.Reset(); });
+  CHECK(modal->ShowModal() == mrCancel);
+  CHECK(Application().Handle() == nullptr);
+  for (TForm* form : {modeless.Get(), modal.Get()}) {
+    CHECK_FALSE(form->Visible());
+    CHECK_FALSE(IsWindowVisible(form->Handle()));
+  }
+  ShowAndWait(*modeless);
+  CHECK(modeless->Stops[2]->Focused());
 }
 
 TEST_CASE("a form is centred when first shown, keeps its least size, and closes as OnClose says") {
