@@ -29,6 +29,14 @@ class HeldKeys : NonCopyable {
   TShiftState shift_;
 };
 
+// The event brings its own position: on a loaded machine a late report of an earlier move may take the mouse back.
+void MouseEventAt(POINT screen_point, DWORD flags) {
+  constexpr int kFullScale = 0x10000;
+  const auto middle_of = [](int pixel, int pixels) { return MulDiv(2 * pixel + 1, kFullScale, 2 * pixels); };
+  mouse_event(flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, middle_of(screen_point.x, Screen().Width()),
+              middle_of(screen_point.y, Screen().Height()), 0, 0);
+}
+
 TBitmap Capture(HWND window, const RECT& screen_rect) {
   Pump();
   RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
@@ -89,12 +97,13 @@ void MoveMouse(TControl& control, POINT at) {
 }
 
 void ClickAt(TControl& control, POINT at, MouseButton button, TShiftState shift) {
+  const POINT target = control.ClientToScreen(at);
   MoveMouse(control, at);
   {
     const HeldKeys held(shift);
     const bool right = button == MouseButton::Right;
-    mouse_event(right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
-    mouse_event(right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+    MouseEventAt(target, right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
+    MouseEventAt(target, right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
   }
   // Whether two clicks of a test are a double click must not depend on the machine's speed.
   SetDoubleClickTime(1);
