@@ -86,7 +86,9 @@ void HintPresenter::TimeIsUp() {
   const bool was_shown = ShownWindow() != nullptr;
   CancelHint();
   POINT cursor;
-  if (was_shown || !source_ || !GetCursorPos(&cursor) || HintSource(FindControlAt(cursor)) != source_.Get()) return;
+  if (was_shown || !source_ || !GetCursorPos(&cursor)) return;
+  // The mouse may have left unnoticed, and is to get the hint when it comes back.
+  if (HintSource(FindControlAt(cursor)) != source_.Get()) return MouseOver(nullptr);
 
   window_ = factory_ ? factory_() : CreateScoped<THintWindow>();
   // Below the arrow, which fills about two thirds of a cursor's square.

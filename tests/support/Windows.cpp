@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/core/Text.h"
+#include "platform/windowing/Application.h"
 #include "platform/windowing/Screen.h"
 
 namespace bv::test {
@@ -112,6 +113,18 @@ void ClickAt(TControl& control, POINT at, MouseButton button, TShiftState shift)
 }
 
 void ClickOn(TControl& control) { ClickAt(control, {control.ClientWidth() / 2, control.ClientHeight() / 2}); }
+
+THintWindow& HoverForHint(TControl& control) {
+  HintPresenter& hints = Application().Hints();
+  const ScopedValue at_once(hints.HintPause, 1);
+  const ScopedValue for_ever(hints.HintHidePause, INT_MAX);
+  hints.MouseOver(nullptr);
+  REQUIRE(PumpUntil([&] {
+    if (!hints.ShownWindow()) MoveMouse(control, {control.ClientWidth() / 2, control.ClientHeight() / 2});
+    return hints.ShownWindow() != nullptr;
+  }));
+  return *hints.ShownWindow();
+}
 
 std::wstring ClipboardText() {
   REQUIRE(PumpUntil([] { return OpenClipboard(nullptr); }));

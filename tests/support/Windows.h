@@ -6,6 +6,7 @@
 
 #include "platform/graphics/Bitmap.h"
 #include "platform/windowing/Form.h"
+#include "platform/windowing/Hints.h"
 #include "platform/windowing/Timer.h"
 
 namespace bv::test {
@@ -27,6 +28,9 @@ void PressKey(WORD key, TShiftState shift = {});
 void MoveMouse(TControl& control, POINT at);
 void ClickAt(TControl& control, POINT at, MouseButton button = MouseButton::Left, TShiftState shift = {});
 void ClickOn(TControl& control);
+
+// Rests the mouse on a control until a new hint is shown, which stays until the mouse leaves.
+THintWindow& HoverForHint(TControl& control);
 
 std::wstring ClipboardText();
 

@@ -1,7 +1,6 @@
 #include "platform/html/HtmlHint.h"
 #include "platform/html/HtmlLabel.h"
 #include "platform/windowing/Application.h"
-#include "platform/windowing/Hints.h"
 #include "tests/support/Leaks.h"
 #include "tests/support/Test.h"
 #include "tests/support/Windows.h"
@@ -64,23 +63,14 @@ TEST_CASE_FIXTURE(LabelOnForm, "hints understand mark-up while the hint componen
   Label.SetCaption(L"Zahnrad");
   Label.Hint = L"<b>Teil</b> 7\r\nStahl & Eisen";
   ShowAndWait(*Form);
-  HintPresenter& hints = Application().Hints();
-  const ScopedValue no_pause(hints.HintPause, 1);
-  const ScopedValue for_ever(hints.HintHidePause, INT_MAX);
-  const auto shown_hint = [&] {
-    MoveMouse(*Form, {300, 100});
-    REQUIRE(PumpUntil([&] { return !hints.ShownWindow(); }));
-    MoveMouse(Label, {5, 5});
-    REQUIRE(PumpUntil([&] { return hints.ShownWindow(); }));
-    return hints.ShownWindow()->Text();
-  };
   {
     THtmlHint hint;
     hint.SetEnabled(true);
-    CHECK(shown_hint() == L"Teil 7\r\nStahl & Eisen");
-    CHECK(hints.ShownWindow()->Height() >= 2 * Extent(L"x").cy);
+    const THintWindow& shown = HoverForHint(Label);
+    CHECK(shown.Text() == L"Teil 7\r\nStahl & Eisen");
+    CHECK(shown.Height() >= 2 * Extent(L"x").cy);
   }
-  CHECK(shown_hint() == Label.Hint);
+  CHECK(HoverForHint(Label).Text() == Label.Hint);
 }
 
 TEST_CASE_FIXTURE(LabelOnForm, "hint windows leave nothing behind") {
@@ -90,15 +80,9 @@ TEST_CASE_FIXTURE(LabelOnForm, "hint windows leave nothing behind") {
   Label.SetCaption(L"Zahnrad");
   Label.Hint = L"<b>Teil</b> <font size=5>7</font>";
   ShowAndWait(*Form);
-  HintPresenter& hints = Application().Hints();
-  const ScopedValue no_pause(hints.HintPause, 1);
-  const ScopedValue for_ever(hints.HintHidePause, INT_MAX);
-  MoveMouse(Label, {5, 5});
   CheckNoLeaks([&] {
-    hints.MouseOver(&Label);
-    REQUIRE(PumpUntil([&] { return hints.ShownWindow(); }));
-    hints.ShownWindow()->Update();
-    hints.MouseOver(nullptr);
+    HoverForHint(Label).Update();
+    Application().Hints().CancelHint();
   });
 }
 

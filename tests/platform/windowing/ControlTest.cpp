@@ -54,16 +54,12 @@ TEST_CASE("colour and font follow the parent until they are set, and a transpare
 TEST_CASE("the mouse enters, clicks, brings up the hint and leaves") {
   const auto form = CreateScoped<TStopsForm>();
   HintPresenter& hints = Application().Hints();
-  const ScopedValue at_once(hints.HintPause, 1);
-  const ScopedValue for_ever(hints.HintHidePause, INT_MAX);
   form->Container->Hint = L"short|long";
   ShowAndWait(*form);
 
   TStop& stop = *form->Stops[1];
-  MoveMouse(stop, {5, 5});
-  REQUIRE(PumpUntil([&] { return hints.ShownWindow(); }));
+  CHECK(HoverForHint(stop).Caption() == L"short");
   CHECK(stop.MouseInside());
-  CHECK(hints.ShownWindow()->Caption() == L"short");
   CHECK(hints.Hint == L"long");
   CHECK(GetActiveWindow() == form->Handle());
 

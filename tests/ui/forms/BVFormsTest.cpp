@@ -94,13 +94,9 @@ TEST_CASE("layout and minimum size are scaled to the screen" * doctest::test_sui
 TEST_CASE("hints are shown as HTML") {
   const auto form = CreateScoped<TSampleForm>();
   ShowAndWait(*form);
-  const ScopedValue at_once(Application().Hints().HintPause, 1);
   const auto width_of = [&](std::wstring_view hint) {
-    MoveMouse(*form, {300, 300});
     form->Button->Hint = hint;
-    MoveMouse(*form->Button, {5, 5});
-    REQUIRE(PumpUntil([] { return Application().Hints().ShownWindow() != nullptr; }));
-    return Application().Hints().ShownWindow()->Width();
+    return HoverForHint(*form->Button).Width();
   };
   CHECK(width_of(L"<u>Hinweis</u>") == width_of(L"Hinweis"));
 }
