@@ -1,6 +1,7 @@
 #include "config/files/BVKWriter.h"
 
 #include <algorithm>
+#include <array>
 
 #include "config/files/BVKNodeElement.h"
 #include "config/files/Utf8Encoding.h"
@@ -34,6 +35,16 @@ constexpr std::string_view Escape(wchar_t unit) {
 constexpr std::size_t kMaxBytesPerUnit = Escape(L'"').size();
 
 constexpr bool IsControl(wchar_t unit) { return unit < L' ' && unit != L'\t' && unit != L'\n' && unit != L'\r'; }
+
+// Whether the character is written as the one byte of its code, as nearly all are.
+bool IsPlain(wchar_t unit) {
+  static constexpr auto kPlain = [] {
+    std::array<bool, 0x80> plain{};
+    for (std::size_t code = ' '; code < plain.size(); ++code) plain[code] = Escape(static_cast<wchar_t>(code)).empty();
+    return plain;
+  }();
+  return unit < kPlain.size() && kPlain[unit];
+}
 
 class Writer {
  public:
@@ -71,7 +82,9 @@ class Writer {
     bool has_control = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
       const wchar_t unit = text[i];
-      if (const std::string_view escape = Escape(unit); !escape.empty()) {
+      if (IsPlain(unit)) {
+        *out++ = static_cast<char>(unit);
+      } else if (const std::string_view escape = Escape(unit); !escape.empty()) {
         out = std::ranges::copy(escape, out).out;
       } else if (i + 1 < text.size() && IS_SURROGATE_PAIR(unit, text[i + 1])) {
         out = PutUtf8(out, JoinSurrogates(unit, text[++i]));
@@ -82,9 +95,8 @@ class Writer {
       }
     }
     // The tabs of such a text go with its control characters.
-    if (has_control)
-      std::replace_if(
-          start, out, [](unsigned char byte) { return byte < ' '; }, ' ');
+    const auto below_blank = [](unsigned char byte) { return byte < ' '; };
+    if (has_control) std::replace_if(start, out, below_blank, ' ');
     size_ += out - start;
   }
 

@@ -119,7 +119,9 @@ void TKivConfigXMLFast::DeleteKey(std::wstring_view key) {
 void TKivConfigXMLFast::ReadAttributeList(std::wstring_view key, TWideStringList& list) const {
   TWideStringList lines;
   if (const TBVKNodeElement* element = Tree.FindElement(key)) {
-    for (const auto& [name, value] : element->Attributes()) lines.Add(name + kAttributeLineSeparator + value);
+    for (const auto& [name, value] : element->Attributes()) {
+      lines.Add(Concat({name, {&kAttributeLineSeparator, 1}, value}));
+    }
   }
   FillList(list, std::move(lines));
 }
