@@ -24,6 +24,7 @@ template <class F>
 class [[nodiscard]] ScopeExit : NonCopyable {
  public:
   explicit ScopeExit(F action) : action_(std::move(action)) {}
+  // NOLINTNEXTLINE(bugprone-exception-escape): it is declared to throw, and never does during unwinding
   ~ScopeExit() noexcept(false) {
     if (dismissed_) return;
     if (std::uncaught_exceptions() > exceptions_) {
