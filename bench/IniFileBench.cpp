@@ -30,7 +30,8 @@ TEST_CASE("read a key of an INI file") {
   const double windows = BestTime([&] {
     wchar_t value[64];
     for (const auto& [section, key] : reads) {
-      windows_read += GetPrivateProfileStringW(section.c_str(), key.c_str(), L"", value, std::size(value), file.c_str());
+      windows_read +=
+          GetPrivateProfileStringW(section.c_str(), key.c_str(), L"", value, std::size(value), file.c_str());
     }
   });
   CHECK(ours_read == windows_read);

@@ -1,6 +1,6 @@
 #include "foundation/SpecialFolders.h"
 
-#include "platform/core/Handle.h"
+#include "platform/core/Com.h"
 
 #include <shlobj.h>
 
@@ -18,8 +18,6 @@ constexpr std::size_t kPersonalEntry = 21;
 constexpr std::wstring_view kShellFoldersKey = LR"(\SOFTWARE\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders)";
 constexpr std::wstring_view kUserShellFoldersKey =
     LR"(\SOFTWARE\Microsoft\Windows\CurrentVersion\Explorer\User Shell Folders)";
-
-void FreeItemList(LPITEMIDLIST list) { CoTaskMemFree(list); }
 
 }  // namespace
 
@@ -59,7 +57,7 @@ constexpr std::array<SpecialFolder, 31> SpecialFolderTable = {{
 static_assert(SpecialFolderTable[kPersonalEntry].Csidl == CSIDL_PERSONAL);
 
 std::wstring GetSpecialFolderPath(int csidl) {
-  Unique<LPITEMIDLIST, FreeItemList> items;
+  UniqueTaskMemory<ITEMIDLIST> items;
   wchar_t path[MAX_PATH + 1] = {};
   if (FAILED(SHGetSpecialFolderLocation(nullptr, csidl, items.Put())) || !SHGetPathFromIDListW(items.Get(), path)) {
     return {};

@@ -2,6 +2,7 @@
 
 #include "config/store/KivConfig.h"
 #include "platform/core/Exception.h"
+#include "platform/widgets/StatusBar.h"
 #include "platform/windowing/Screen.h"
 #include "plugin/KivFormStyling.h"
 #include "ui/forms/BVProgress.h"
@@ -22,6 +23,17 @@ void LoadFormCursors() {
 }
 
 TKivForm* AsKivForm(TComponent* component) { return dynamic_cast<TKivForm*>(component); }
+
+// Null when the text has nowhere to go.
+TStatusPanel* ChooseStatusPanel(const TStatusBar& bar, int asked_for, int preferred) {
+  const auto exists = [&](int index) { return index >= 0 && index < bar.PanelCount(); };
+  int index = exists(asked_for) ? asked_for : preferred;
+  if (index == TKivForm::kNoPanel) {
+    index = 0;
+    while (exists(index) && bar.Panel(index).Control()) ++index;
+  }
+  return exists(index) ? &bar.Panel(index) : nullptr;
+}
 
 }  // namespace
 
@@ -47,7 +59,14 @@ TKivForm* TKivForm::NearestOwningForm() const {
 }
 
 void TKivForm::SetStatusText(std::wstring_view text, bool is_html, int panel_index) {
-  if (TKivForm* owner = AsKivForm(Owner())) owner->SetStatusText(text, is_html, panel_index);
+  if (const auto* bar = FirstOwned<TStatusBar>()) {
+    if (TStatusPanel* panel = ChooseStatusPanel(*bar, panel_index, StatusPanelIndex)) {
+      panel->SetIsHtml(is_html);
+      panel->SetText(text);
+    }
+  } else if (TKivForm* owner = AsKivForm(Owner())) {
+    owner->SetStatusText(text, is_html, panel_index);
+  }
 }
 
 void TKivForm::DoNotify(int value) { Fire(OnNotify, *this, value); }

@@ -31,7 +31,8 @@ class TKivForm : public TBVFormWithDLLSupport {
   void SetConfig(TKivConfig* config) { Config = config; }
 
   virtual void SetOptionFlag(bool value) { OptionFlag = value; }
-  // Shows a text in the form's status bar. A form without one passes it to its owner, if that is a TKivForm.
+  // Shows a text in the form's status bar: in the panel named, else in that of StatusPanelIndex, else, for kNoPanel, in
+  // the first that holds no control. A form without a status bar passes it to its owner, if that is a TKivForm.
   virtual void SetStatusText(std::wstring_view text, bool is_html, int panel_index);
   virtual void DoNotify(int value);
   // The form's own configuration, else that of the nearest owning form. Throws Exception when none has one.

@@ -22,7 +22,7 @@ using TMenuClick = void(WINAPI*)();
 
 // The slots that lie between the fields at two offsets. They are the host's alone.
 template <std::size_t Before, std::size_t After>
-using SlotsBetween = void* [(After - Before) / sizeof(void*) - 1];
+using SlotsBetween = void * [(After - Before) / sizeof(void*) - 1];
 
 // The host fills in Size and the dictionary functions, the plug-in the rest (see RecordHandlers.h).
 struct TPluginInitRecord {
@@ -110,7 +110,8 @@ __declspec(dllimport) const TExportFunktionRecord* WINAPI GetExportFunktionRecor
 __declspec(dllimport) int WINAPI CallConfig(int code, const char* key, const char* value, char* buffer);
 // Returns the length of the translation.
 __declspec(dllimport) int WINAPI ExecTranslateW(const wchar_t* text, wchar_t* buffer);
-__declspec(dllimport) void WINAPI AddMenuItem(const char* path, const char* caption, const char* hint, TMenuClick click);
+__declspec(dllimport) void WINAPI
+    AddMenuItem(const char* path, const char* caption, const char* hint, TMenuClick click);
 }
 
 }  // namespace bv

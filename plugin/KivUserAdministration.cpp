@@ -93,7 +93,8 @@ constinit Global<std::vector<TKivFunction>> functions;
 void StartUserAdministration() {
   functions.Create();
   for (const auto& [name, caption, application] : kStandardFunctions) {
-    RegisterKivFunction(name, caption, application.empty() ? TStringList() : TStringList{application}, 0, 0, 0, true, 0);
+    RegisterKivFunction(name, caption, application.empty() ? TStringList() : TStringList{application}, 0, 0, 0, true,
+                        0);
   }
 }
 

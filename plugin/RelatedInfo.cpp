@@ -63,7 +63,8 @@ TRelatedInfoEntry* FindRelatedInfoEntry(TKivConfig& config, std::wstring_view na
 void AdjustRelatedInfoSizes() {
   WINDOWPLACEMENT placement{.length = sizeof placement};
   if (!GetWindowPlacement(FormDllMainWindow().FindHostWindow(kTreeImageWindow), &placement)) return;
-  TRelatedInfoEntry* entry = FindRelatedInfoEntry(PluginConfig(), L"DATABASE\\RelatedInfo\\Stueckliste", {EmbedVisible});
+  TRelatedInfoEntry* entry =
+      FindRelatedInfoEntry(PluginConfig(), L"DATABASE\\RelatedInfo\\Stueckliste", {EmbedVisible});
   if (!entry) return;
   const SIZE window = RectSize(placement.rcNormalPosition);
   SetRelatedInfoHeight(*entry, ShareOf(window.cy, entry->HeightPercent, entry->Height));

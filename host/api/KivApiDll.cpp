@@ -158,7 +158,9 @@ EXPORT int WINAPI CallConfig(int code, const char* key, const char* value, char*
 
 EXPORT int WINAPI ExecTranslateW(const wchar_t* text, wchar_t* buffer) {
   if (host->OnExecTranslate) return host->OnExecTranslate(text, buffer);
-  Serve([=] { WideBufCopyMax(host->Translate(TextAt(text), host->Config->GetViewerSprache()), buffer, kUntoldCapacity); });
+  Serve([=] {
+    WideBufCopyMax(host->Translate(TextAt(text), host->Config->GetViewerSprache()), buffer, kUntoldCapacity);
+  });
   return WideBufLen(buffer);
 }
 

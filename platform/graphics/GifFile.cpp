@@ -2,6 +2,7 @@
 
 #include <olectl.h>
 
+#include "platform/core/Com.h"
 #include "platform/graphics/Decoding.h"
 
 namespace bv {
@@ -33,8 +34,6 @@ constexpr BYTE kGraphicControl = 0xF9;
 constexpr std::size_t kGraphicControlLength = 8;
 constexpr BYTE kMinCodeSize = 2;
 constexpr BYTE kMaxCodeSize = 8;
-
-void Release(IUnknown* object) { object->Release(); }
 
 std::size_t ColorTableLength(BYTE flags) {
   constexpr BYTE kHasTable = 0x80;
@@ -92,8 +91,8 @@ bool IsGifFile(std::string_view bytes) { return bytes.starts_with("GIF87a") || b
 TBitmap DecodeGifFile(std::string_view bytes) {
   const StillPicture still = CutOutFirstFrame(bytes);
   const auto length = static_cast<LONG>(still.File.size());
-  Unique<IStream*, Release> stream;
-  Unique<IPicture*, Release> picture;
+  UniqueCom<IStream> stream;
+  UniqueCom<IPicture> picture;
   if (FAILED(CreateStreamOnHGlobal(nullptr, TRUE, stream.Put())) ||
       FAILED(stream.Get()->Write(still.File.data(), length, nullptr)) ||
       FAILED(stream.Get()->Seek({}, STREAM_SEEK_SET, nullptr)) ||

@@ -22,7 +22,7 @@ void TEdit::CreateParams(WindowParams& params) const {
 }
 
 LRESULT TEdit::WndProc(const Message& message) {
-  if (message.Id == WM_CONTEXTMENU && !UseSystemMenu) return 0;
+  if (message.Id == WM_CONTEXTMENU && !UseSystemMenu && !OnContextMenu) return 0;
   return TCustomEdit::WndProc(message);
 }
 

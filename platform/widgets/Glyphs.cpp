@@ -22,7 +22,7 @@ double DistanceToLine(Vector point, Vector from, Vector to) {
   return std::hypot(offset.X - nearest * line.X, offset.Y - nearest * line.Y);
 }
 
-// These two give how far a point lies outside the ink; negative inside it.
+// These give how far a point lies outside the ink; negative inside it.
 
 double OutsideArrow(Vector point) {
   constexpr double kHalfStroke = 0.13;
@@ -31,6 +31,14 @@ double OutsideArrow(Vector point) {
   constexpr Vector kBarb{0.15, 0.6};
   const Vector mirrored{point.X, std::abs(point.Y)};
   return std::min(DistanceToLine(point, kTail, kTip), DistanceToLine(mirrored, kBarb, kTip)) - kHalfStroke;
+}
+
+double OutsideCheckMark(Vector point) {
+  constexpr double kHalfStroke = 0.15;
+  constexpr Vector kLeft{-0.7, 0.05};
+  constexpr Vector kCorner{-0.25, 0.55};
+  constexpr Vector kRight{0.7, -0.55};
+  return std::min(DistanceToLine(point, kLeft, kCorner), DistanceToLine(point, kCorner, kRight)) - kHalfStroke;
 }
 
 double OutsideRingedChevronDown(Vector point) {
@@ -46,6 +54,7 @@ double OutsideRingedChevronDown(Vector point) {
 
 double Outside(GlyphShape shape, Vector point) {
   if (shape == GlyphShape::ArrowRight) return OutsideArrow(point);
+  if (shape == GlyphShape::CheckMark) return OutsideCheckMark(point);
   return OutsideRingedChevronDown({point.X, shape == GlyphShape::RingedChevronUp ? -point.Y : point.Y});
 }
 

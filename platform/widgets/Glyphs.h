@@ -1,4 +1,4 @@
-// The small signs on buttons, drawn with smooth edges in any size.
+// The small signs on buttons and in menus, drawn with smooth edges in any size.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +7,7 @@
 
 namespace bv {
 
-enum class GlyphShape : std::uint8_t { ArrowRight, RingedChevronDown, RingedChevronUp };
+enum class GlyphShape : std::uint8_t { ArrowRight, CheckMark, RingedChevronDown, RingedChevronUp };
 
 void DrawGlyph(TCanvas& canvas, GlyphShape shape, POINT at, int size, TColor color);
 

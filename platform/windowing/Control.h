@@ -165,6 +165,9 @@ class TControl : public TComponent {
   TMouseEvent OnMouseDown;
   TMouseEvent OnMouseMove;
   TKeyEvent OnKeyDown;
+  // The mouse or the keyboard asks for a context menu at a point of the screen. Without a handler the window's class
+  // shows its own, or asks the parent.
+  std::function<void(TComponent& sender, POINT at)> OnContextMenu;
 
   const Property* FindProperty(std::string_view name) const override;
 

@@ -162,6 +162,11 @@ LRESULT TControl::WndProc(const Message& message) {
     case WM_SETCURSOR:
       if (ChooseCursor(message)) return TRUE;
       break;
+    case WM_CONTEXTMENU:
+      if (!OnContextMenu) break;
+      // The keyboard names no point.
+      Fire(OnContextMenu, *this, message.Point() == POINT{-1, -1} ? ClientToScreen({}) : message.Point());
+      return 0;
     case WM_CAPTURECHANGED: pressed_ = false; break;
     case WM_MOUSELEAVE:
     case CM_MOUSELEAVE:

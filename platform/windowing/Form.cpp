@@ -114,6 +114,21 @@ void TForm::SetIcon(TIcon icon) {
   ShowFrameParts();
 }
 
+void TForm::SetMenuBar(MenuBar bar) {
+  const SIZE client = RectSize(ClientRect());
+  menu_bar_ = std::move(bar);
+  if (HandleAllocated()) SetMenu(Handle(), menu_bar_.Handle);
+  if (Destroying()) return;
+  SetClientSize(client);
+  Realign();
+}
+
+SIZE TForm::FrameSize() const {
+  SIZE frame = TControl::FrameSize();
+  if (HasMenuBar()) frame.cy += GetSystemMetrics(SM_CYMENU);
+  return frame;
+}
+
 void TForm::ShowFrameParts() {
   if (!HandleAllocated()) return;
   // The window only borrows the icon, so the form holds on to it.
@@ -145,10 +160,20 @@ void TForm::CreateParams(WindowParams& params) const {
 }
 
 void TForm::WindowCreated() {
+  if (HasMenuBar()) SetMenu(Handle(), menu_bar_.Handle);
   if (visible_) ShowFrameParts();
 }
 
+void TForm::WindowDestroying() {
+  // Windows would destroy the menu with the window.
+  if (HasMenuBar()) SetMenu(Handle(), nullptr);
+}
+
 LRESULT TForm::WndProc(const Message& message) {
+  if (HasMenuBar()) {
+    // A copy, because a command may free the menu.
+    if (const auto answer = MenuBar(menu_bar_).OnMessage(message)) return *answer;
+  }
   switch (message.Id) {
     case WM_ACTIVATE:
       if (LOWORD(message.WParam) == WA_INACTIVE) {

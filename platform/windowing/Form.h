@@ -40,6 +40,12 @@ struct TSizeConstraints {
   int MinHeight = 0;
 };
 
+// A menu for a form to show. It stays its owner's, who gets a first look at the form's messages.
+struct MenuBar {
+  HMENU Handle = nullptr;
+  std::function<std::optional<LRESULT>(const Message& message)> OnMessage;
+};
+
 class TForm : public TControl {
  public:
   TForm();
@@ -73,6 +79,9 @@ class TForm : public TControl {
   // While it is empty the form shows the application's icon.
   const TIcon& Icon() const { return icon_; }
   void SetIcon(TIcon icon);
+  bool HasMenuBar() const { return menu_bar_.Handle != nullptr; }
+  // Keeps the client size. An empty value takes the bar away.
+  void SetMenuBar(MenuBar bar);
 
   // The control that has the focus while the form is active; null when there is none.
   TControl* ActiveControl() const { return active_control_.Get(); }
@@ -121,8 +130,10 @@ class TForm : public TControl {
 
   void CreateParams(WindowParams& params) const override;
   void WindowCreated() override;
+  void WindowDestroying() override;
   LRESULT WndProc(const Message& message) override;
   SIZE FitSize(SIZE size) const override;
+  SIZE FrameSize() const override;
   void VisibleChanging() override;
   int ShowCommand() const override { return SW_SHOW; }
 
@@ -140,6 +151,7 @@ class TForm : public TControl {
 
   TIcon icon_;
   TIcon shown_icon_;
+  MenuBar menu_bar_;
   Watch<TControl> active_control_;
   TSizeConstraints constraints_;
   TBorderIcons border_icons_{biSystemMenu, biMinimize, biMaximize};

@@ -26,8 +26,9 @@ void AddEveryElement(TBVTaskDialog& dialog) {
   dialog.SetContent(
       L"Die neue Ausgabe enthält <b>128 geänderte Baugruppen</b> und die Preise des laufenden Jahres. "
       L"<a href=\"list\">Änderungen ansehen</a>");
-  dialog.SetExpandedInformation(L"Ausgabe 14 vom 3. März, 212 MB. Ihre Notizen und Bestelllisten bleiben erhalten, "
-                                L"auch wenn ein Teil aus dem Katalog entfernt wurde.");
+  dialog.SetExpandedInformation(
+      L"Ausgabe 14 vom 3. März, 212 MB. Ihre Notizen und Bestelllisten bleiben erhalten, "
+      L"auch wenn ein Teil aus dem Katalog entfernt wurde.");
   dialog.SetCollapsedControlText(L"&Details anzeigen");
   dialog.SetExpandedControlText(L"&Details ausblenden");
   dialog.SetVerificationText(L"Nicht mehr &fragen");
@@ -73,8 +74,9 @@ TEST_CASE("task dialogs") {
   dialog.ProgressBar.SetState(tdpsNormal);
   dialog.SetMainIcon(tdiShield);
   dialog.SetFooterIcon(tdiShield);
-  now.Caption = L"&Jetzt aktualisieren\nDer Katalog wird geschlossen und öffnet sich von selbst wieder, sobald die "
-                L"neue Ausgabe eingerichtet ist.";
+  now.Caption =
+      L"&Jetzt aktualisieren\nDer Katalog wird geschlossen und öffnet sich von selbst wieder, sobald die "
+      L"neue Ausgabe eingerichtet ist.";
   later.Caption = L"Für alle &Benutzer aktualisieren\nDazu sind die Rechte eines Administrators nötig.";
   later.SetIsElevationButton(true);
   TBVTaskDlgButton& never = dialog.Buttons.Add();

@@ -7,6 +7,7 @@
 #include "platform/core/Text.h"
 #include "platform/windowing/Application.h"
 #include "platform/windowing/Screen.h"
+#include "tests/support/SystemWindows.h"
 
 namespace bv::test {
 namespace {
@@ -83,10 +84,7 @@ void ShowAndWait(TForm& form) {
 void PressKey(WORD key, TShiftState shift) {
   {
     const HeldKeys held(shift);
-    const DWORD extended = (key >= VK_PRIOR && key <= VK_DELETE) ? KEYEVENTF_EXTENDEDKEY : 0;
-    const auto scan_code = static_cast<BYTE>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
-    keybd_event(static_cast<BYTE>(key), scan_code, extended, 0);
-    keybd_event(static_cast<BYTE>(key), scan_code, extended | KEYEVENTF_KEYUP, 0);
+    QueueKeys({key});
   }
   Pump();
 }

@@ -124,7 +124,8 @@ void TFlyer::UpdateSize() {
   int height = 2 * BevelWidth();
   const std::wstring last_value = grid_->Cell(kValueColumn, grid_->RowCount() - 1);
   if (last_value.empty() || (HTMLMode && last_value == kEmptyHtml)) height += kExtraHeight;
-  for (const TTreeItem* row = grid_->Items().Find(0); row; row = row->Next()) height += grid_->Metrics().RowHeight(*row);
+  for (const TTreeItem* row = grid_->Items().Find(0); row; row = row->Next())
+    height += grid_->Metrics().RowHeight(*row);
   SetClientSize({ColumnWidth(*grid_, kCaptionColumn) + ColumnWidth(*grid_, kValueColumn), height});
 }
 

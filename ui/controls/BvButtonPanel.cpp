@@ -40,7 +40,8 @@ constexpr ButtonInfo kButtons[] = {
 
 // The buttons of each style, from right to left.
 constexpr TBVButtonType kDialogOrder[] = {btAbbrechen, btOK, btCustom};
-constexpr TBVButtonType kWizardOrder[] = {btStarten, btWeiter, btZurueck, btSchliessen, btUebernehmen, btEnde, btCustom};
+constexpr TBVButtonType kWizardOrder[] = {btStarten,     btWeiter, btZurueck, btSchliessen,
+                                          btUebernehmen, btEnde,   btCustom};
 constexpr TBVButtonType kInfoOrder[] = {btOK, btCustom};
 constexpr TBVButtonType kCustomOrder[] = {btCustom, btEnde,       btUebernehmen, btStarten, btZurueck,
                                           btWeiter, btSchliessen, btAbbrechen,   btOK};

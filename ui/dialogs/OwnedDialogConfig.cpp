@@ -4,10 +4,14 @@ namespace bv {
 namespace {
 
 constexpr TaskDialogText kTexts[] = {
-    &TaskDialogConfig::pszWindowTitle,         &TaskDialogConfig::pszMainInstruction,
-    &TaskDialogConfig::pszContent,             &TaskDialogConfig::pszVerificationText,
-    &TaskDialogConfig::pszExpandedInformation, &TaskDialogConfig::pszExpandedControlText,
-    &TaskDialogConfig::pszCollapsedControlText, &TaskDialogConfig::pszFooter,
+    &TaskDialogConfig::pszWindowTitle,
+    &TaskDialogConfig::pszMainInstruction,
+    &TaskDialogConfig::pszContent,
+    &TaskDialogConfig::pszVerificationText,
+    &TaskDialogConfig::pszExpandedInformation,
+    &TaskDialogConfig::pszExpandedControlText,
+    &TaskDialogConfig::pszCollapsedControlText,
+    &TaskDialogConfig::pszFooter,
 };
 
 }  // namespace

@@ -62,16 +62,16 @@ enum TLMDTaskDlgIcon : std::uint8_t {
 constexpr int IconNumber(TLMDTaskDlgIcon icon) { return 100 + icon; }
 
 enum TaskDialogNotification : UINT {
-  TDN_CREATED,               // a page has been built
-  TDN_NAVIGATED,             // after TDN_CREATED of a further page
-  TDN_BUTTON_CLICKED,        // wparam: the id. An answer other than 0 in the low byte keeps the dialog open
-  TDN_HYPERLINK_CLICKED,     // lparam: the link's target
-  TDN_TIMER,                 // wparam: milliseconds. An answer other than 0 in the low byte restarts the count
-  TDN_DESTROYED,             // the last notification
-  TDN_RADIO_BUTTON_CLICKED,  // wparam: the id
-  TDN_DIALOG_CONSTRUCTED,    // a page is about to be built
-  TDN_VERIFICATION_CLICKED,  // wparam: checked
-  TDN_HELP,                  // F1
+  TDN_CREATED,                // a page has been built
+  TDN_NAVIGATED,              // after TDN_CREATED of a further page
+  TDN_BUTTON_CLICKED,         // wparam: the id. An answer other than 0 in the low byte keeps the dialog open
+  TDN_HYPERLINK_CLICKED,      // lparam: the link's target
+  TDN_TIMER,                  // wparam: milliseconds. An answer other than 0 in the low byte restarts the count
+  TDN_DESTROYED,              // the last notification
+  TDN_RADIO_BUTTON_CLICKED,   // wparam: the id
+  TDN_DIALOG_CONSTRUCTED,     // a page is about to be built
+  TDN_VERIFICATION_CLICKED,   // wparam: checked
+  TDN_HELP,                   // F1
   TDN_EXPANDO_BUTTON_CLICKED  // wparam: expanded
 };
 

@@ -81,7 +81,8 @@ const Property* TBVStartExtPrg::FindProperty(std::string_view name) const {
       Publish<&Self::StartPath>("StartPath"),
       Publish<&Self::CmdLine, &Self::SetCmdLine>("CmdLine"),
       Publish<&Self::ShowWindow, &Self::SetShowWindow>("ShowWindow"),
-      {"WaitOptions", [](TComponent& self) -> PropertyValue { return int{static_cast<Self&>(self).WaitOptions().Bits()}; },
+      {"WaitOptions",
+       [](TComponent& self) -> PropertyValue { return int{static_cast<Self&>(self).WaitOptions().Bits()}; },
        [](TComponent& self, const PropertyValue& bits) {
          static_cast<Self&>(self).SetWaitOptions(TProcessOptions::FromBits(std::get<int>(bits)));
        }},

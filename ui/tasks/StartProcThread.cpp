@@ -116,9 +116,9 @@ void TStartProcThread::CreateProgramProcess() {
                        .wShowWindow = kShowCommands[CheckIndex(show_window_, std::size(kShowCommands))]};
   PROCESS_INFORMATION info{};
   DebugTrace(L"Thread LOOP Start");
-  creation_failed_ = !CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE,
-                                     CREATE_NEW_CONSOLE | NORMAL_PRIORITY_CLASS, nullptr, PointerOrNull(folder_),
-                                     &startup, &info);
+  creation_failed_ =
+      !CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, CREATE_NEW_CONSOLE | NORMAL_PRIORITY_CLASS,
+                      nullptr, PointerOrNull(folder_), &startup, &info);
   if (creation_failed_) {
     ExitCode = GetLastError();
     DebugTrace(L"Thread Create process False");

@@ -1,5 +1,8 @@
 // The half of the translation engine (_LanguageDLL.h) that walks over components.
+#include "platform/core/Numbers.h"
 #include "platform/core/Property.h"
+#include "platform/widgets/FileDialogs.h"
+#include "platform/widgets/StringGrid.h"
 #include "platform/windowing/Application.h"
 #include "platform/windowing/Control.h"
 #include "ui/forms/_4forms.h"
@@ -21,6 +24,35 @@ void TranslateApplication(TApplication& application) {
   application.SetTitle(TranslatePropertyProc(application, application.Title(), kTitleKey));
 }
 
+std::string TranslateNarrow(TComponent& component, std::string_view text, std::wstring_view key) {
+  return WideToAnsi(TranslatePropertyProc(component, AnsiToWide(text), key));
+}
+
+void TranslateClassicDialog(TClassicFileDialog& dialog) {
+  dialog.Title = TranslateNarrow(dialog, dialog.Title, kTitleKey);
+}
+
+template <class Dialog>
+void TranslateVistaTitle(Dialog& dialog) {
+  dialog.Title = TranslatePropertyProc(dialog, dialog.Title, kTitleKey);
+}
+
+void TranslateStringGrid(TStringGrid& grid) {
+  for (int row = 0; row < grid.FixedRows(); ++row) {
+    for (int column = 0; column < grid.ColCount(); ++column) {
+      const std::wstring key = Concat({L"Cells", IntToStr(column), L";", IntToStr(row)});
+      grid.SetCell(column, row, TranslateNarrow(grid, grid.Cell(column, row), key));
+    }
+  }
+  grid.Hint = AnsiToWide(TranslateNarrow(grid, WideToAnsi(grid.Hint), L"Hint"));
+}
+
+void TranslateFileTypes(TVistaFileDialog& dialog) {
+  for (int index = 0; TFileType & type : dialog.FileTypes) {
+    type.DisplayName = TranslatePropertyProc(dialog, type.DisplayName, L"FileType" + IntToStr(index++));
+  }
+}
+
 // Answers whether the component is a Kind, and then has translated it.
 template <class Kind>
 bool TranslateAs(TComponent& component, void (*translate)(Kind&)) {
@@ -30,7 +62,12 @@ bool TranslateAs(TComponent& component, void (*translate)(Kind&)) {
 }
 
 // The texts that are no published properties; empty ones go through the hook too. The first kind that fits applies.
-bool TranslateClassTexts(TComponent& component) { return TranslateAs(component, TranslateApplication); }
+bool TranslateClassTexts(TComponent& component) {
+  return TranslateAs(component, TranslateApplication) || TranslateAs(component, TranslateClassicDialog) ||
+         TranslateAs(component, TranslateVistaTitle<TVistaOpenDialog>) ||
+         TranslateAs(component, TranslateVistaTitle<TVistaSaveDialog>) || TranslateAs(component, TranslateStringGrid) ||
+         TranslateAs(component, TranslateFileTypes);
+}
 
 }  // namespace
 
@@ -51,14 +88,11 @@ void TranslateStringProperty(TComponent* component, std::string_view property_na
   const Property* property = component ? component->FindProperty(property_name) : nullptr;
   if (!property || !property->Set) return;
 
-  const auto translate = [&](std::wstring_view text) {
-    return TranslatePropertyProc(*component, text, AnsiToWide(property_name));
-  };
   const PropertyValue value = property->Get(*component);
   if (const auto* wide = std::get_if<std::wstring>(&value); wide && !wide->empty()) {
-    property->Set(*component, translate(*wide));
+    property->Set(*component, TranslatePropertyProc(*component, *wide, AnsiToWide(property_name)));
   } else if (const auto* narrow = std::get_if<std::string>(&value); narrow && !narrow->empty()) {
-    property->Set(*component, WideToAnsi(translate(AnsiToWide(*narrow))));
+    property->Set(*component, TranslateNarrow(*component, *narrow, AnsiToWide(property_name)));
   }
 }
 

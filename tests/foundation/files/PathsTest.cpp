@@ -49,9 +49,9 @@ TEST_CASE("versions compare part by part, as far as the shorter one goes") {
   const struct {
     std::wstring_view A, B;
     int Order;
-  } cases[] = {{L"6.0.2.0", L"6.0.2", 0}, {L"6.0.2", L"6.0.2.1", 0},       {L"6,0,3", L"6.0.2", 1},
-               {L"5.10", L"5.9", 1},      {L"6, 00", L"6.0", 0},           {L"1.a", L"1.d", -3},
-               {L"1.beta", L"1.b", 3},    {L"99999999999", L"9", 10},      {L"", L"1", -1}};
+  } cases[] = {{L"6.0.2.0", L"6.0.2", 0}, {L"6.0.2", L"6.0.2.1", 0},  {L"6,0,3", L"6.0.2", 1},
+               {L"5.10", L"5.9", 1},      {L"6, 00", L"6.0", 0},      {L"1.a", L"1.d", -3},
+               {L"1.beta", L"1.b", 3},    {L"99999999999", L"9", 10}, {L"", L"1", -1}};
   for (const auto& c : cases) {
     CAPTURE(c.A);
     CHECK(CompareVersions(c.A, c.B) == c.Order);

@@ -183,7 +183,8 @@ TEST_CASE_FIXTURE(Run, "a forced program ends with its run") {
 }
 
 TEST_CASE_FIXTURE(Run, "an event handler may throw, and may start the next run") {
-  const ScopedValue on_exception(Application().OnException, [this](TComponent*, const std::exception&) { Note(L"thrown"); });
+  const ScopedValue on_exception(Application().OnException,
+                                 [this](TComponent*, const std::exception&) { Note(L"thrown"); });
   Starter->OnAppStarted = [](TComponent&) { throw Exception(L"from a handler"); };
   Starter->OnAppFinished = [this](TComponent&, DWORD) {
     Starter->OnAppFinished = [this](TComponent&, DWORD) { Note(L"finished"); };

@@ -1,0 +1,130 @@
+#include "platform/widgets/Edit.h"
+#include "platform/widgets/Menu.h"
+#include "platform/windowing/Application.h"
+#include "platform/windowing/Hints.h"
+#include "tests/support/Leaks.h"
+#include "tests/support/SystemWindows.h"
+#include "tests/support/Test.h"
+#include "tests/support/Windows.h"
+
+namespace bv::test {
+namespace {
+
+// A form with an edit, a menu bar and a context menu. The commands note their captions.
+struct Menus {
+  Menus() {
+    for (TMenuItem* parent : {&file, &popup.Items()}) {
+      Command(*parent, L"&Neu").Hint = L"kurz|Legt etwas an";
+      parent->Add(*form, kSeparatorCaption);
+      Command(*parent, L"&Drucken").SetEnabled(false);
+      Command(parent->Add(*form, L"&Zuletzt"), L"&Alt");
+    }
+    popup.AttachTo(edit);
+  }
+
+  TMenuItem& Command(TMenuItem& parent, std::wstring_view caption) {
+    return parent.Add(*form, caption, [this](TComponent& item) { clicked += static_cast<TMenuItem&>(item).Caption(); });
+  }
+
+  static RECT EntryRect(TForm& form, TMenu& menu, int position) {
+    RECT rect{};
+    GetMenuItemRect(form.Handle(), menu.Handle(), position, &rect);
+    return rect;
+  }
+
+  ScopedComponent<TForm> form = CreateScoped<TForm>();
+  TEdit& edit = CreateChild<TEdit>(*form, *form);
+  TMainMenu& bar = Create<TMainMenu>(*form);
+  TPopupMenu& popup = Create<TPopupMenu>(*form);
+  TMenuItem& file = bar.Items().Add(*form, L"&Datei");
+  std::wstring clicked;
+};
+
+}  // namespace
+
+TEST_CASE_FIXTURE(Menus, "the keyboard operates the menus, whoever draws them") {
+  ShowAndWait(*form);
+  for (const MenuDrawStyle style : {MenuDrawStyle::Normal, MenuDrawStyle::Office2003}) {
+    CAPTURE(static_cast<int>(style));
+    bar.SetDrawStyle(style);
+    popup.SetDrawStyle(style);
+    clicked.clear();
+    {
+      const WhenShown user(kMenuClass, [](HWND) {
+        CHECK(Application().Hints().Hint == L"Legt etwas an");
+        QueueKeys({'Z', 'A'});
+      });
+      PressKey('D', {ShiftKey::Alt});
+      CHECK(PumpUntil([&] { return !clicked.empty(); }));
+    }
+    const WhenShown user(kMenuClass, [](HWND) { QueueKeys({VK_DOWN, VK_RETURN}); });
+    PressKey(VK_APPS);
+    CHECK(clicked == L"&Alt&Neu");
+    CHECK(edit.Focused());
+    CHECK(edit.Text() == L"");
+  }
+}
+
+TEST_CASE_FIXTURE(Menus, "a right click opens the context menu of the control or its parent, and Esc chooses nothing") {
+  auto& child = CreateChild<TControl>(*form, *form);
+  child.SetBounds(0, 50, 50, 50);
+  popup.AttachTo(*form);
+  ShowAndWait(*form);
+  const WhenShown user(kMenuClass, [&](HWND menu) {
+    RECT rect;
+    GetWindowRect(menu, &rect);
+    CHECK(TopLeft(rect) == child.ClientToScreen({10, 10}));
+    QueueKeys({VK_DOWN, VK_ESCAPE});
+  });
+  ClickAt(child, {10, 10}, MouseButton::Right);
+  CHECK(clicked == L"");
+}
+
+TEST_CASE_FIXTURE(Menus, "the bar follows its items, font and spacing, and leaves the client size alone") {
+  const SIZE client = RectSize(form->ClientRect());
+  ShowAndWait(*form);
+  CHECK(RectSize(form->ClientRect()) == client);
+
+  bar.SetSystemFont(false);
+  const auto width = [&] { return RectWidth(EntryRect(*form, bar, 0)); };
+  const int plain = width();
+  bar.SetItemSpace(10);
+  CHECK(width() == plain + 10);
+  bar.Font().SetStyle({fsBold});
+  CHECK(width() > plain + 10);
+
+  file.SetCaption(L"&File");
+  wchar_t text[20] = {};
+  GetMenuStringW(GetMenu(form->Handle()), 0, text, std::size(text), MF_BYPOSITION);
+  CHECK(TextAt(text) == L"&File");
+  file.Items()[0]->Free();
+  const HMENU submenu = GetSubMenu(GetMenu(form->Handle()), 0);
+  CHECK(GetMenuItemCount(submenu) == 3);
+  CHECK((GetMenuState(submenu, 1, MF_BYPOSITION) & MF_GRAYED));
+
+  bar.Free();
+  CHECK(GetMenu(form->Handle()) == nullptr);
+  CHECK(RectSize(form->ClientRect()) == client);
+  file.SetCaption(L"outlives its menu");
+}
+
+TEST_CASE_FIXTURE(Menus, "a command may free the form") {
+  file.Items()[0]->OnClick = [&](TComponent&) { form->Free(); };
+  const HMENU handles[] = {bar.Handle(), GetSubMenu(bar.Handle(), 0), popup.Handle()};
+  ShowAndWait(*form);
+  const WhenShown user(kMenuClass, [](HWND) { QueueKeys({'N'}); });
+  PressKey('D', {ShiftKey::Alt});
+  CHECK(PumpUntil([&] { return !form; }));
+  for (const HMENU handle : handles) CHECK(!IsMenu(handle));
+}
+
+TEST_CASE("menus leak nothing") {
+  CheckNoLeaks([] {
+    Menus menus;
+    menus.bar.SetDrawStyle(MenuDrawStyle::Office2003);
+    menus.form->Handle();
+    menus.popup.Handle();
+  });
+}
+
+}  // namespace bv::test
