@@ -130,14 +130,13 @@ SIZE TToolBar::FitSize(SIZE size) const {
 
 void TToolBar::AlignButtons() {
   if (placing_ || Destroying()) return;
-  const ScopedValue placing(placing_, true);
-  AdjustSize();
   PlaceRow();
-  Invalidate();
+  LooksChanged();
 }
 
 void TToolBar::PlaceRow() {
   if (!overflow_button_) return;
+  const ScopedValue placing(placing_, true);
   const RECT area = Shrunk(ClientRect(), Margins().cx, Margins().cy);
   const SIZE row = RowSize();
   const bool overflows = row.cx > RectWidth(area);
@@ -158,15 +157,13 @@ void TToolBar::PlaceRow() {
 }
 
 void TToolBar::ScaleBy(int multiplier, int divisor) {
-  {
-    const ScopedValue placing(placing_, true);
-    TPanel::ScaleBy(multiplier, divisor);
-  }
-  AlignButtons();
+  const Watch<TToolBar> self(this);
+  TPanel::ScaleBy(multiplier, divisor);
+  if (self) AlignButtons();
 }
 
 void TToolBar::Resize() {
-  AlignButtons();
+  PlaceRow();
   TPanel::Resize();
 }
 

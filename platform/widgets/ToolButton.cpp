@@ -84,8 +84,8 @@ void TToolButton::SetGlyph(TBitmap glyph, int frames) {
 }
 
 void TToolButton::ContentChanged() {
-  if (auto* bar = dynamic_cast<TToolBar*>(Parent())) bar->AlignButtons();
   Invalidate();
+  if (auto* bar = dynamic_cast<TToolBar*>(Parent())) bar->AlignButtons();
 }
 
 // ---- Size

@@ -118,9 +118,7 @@ void TForm::SetMenuBar(MenuBar bar) {
   const SIZE client = RectSize(ClientRect());
   menu_bar_ = std::move(bar);
   if (HandleAllocated()) SetMenu(Handle(), menu_bar_.Handle);
-  if (Destroying()) return;
-  SetClientSize(client);
-  Realign();
+  if (!Destroying()) SetClientSize(client);
 }
 
 SIZE TForm::FrameSize() const {

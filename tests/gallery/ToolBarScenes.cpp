@@ -37,7 +37,7 @@ void AddToolBar(TForm& form, TBVToolbarStyleType style, TButtonLayout layout) {
   bar.AddButton(ebtSeparator);
   bar.AddButton().SetCaption(L"Nur Text");
   bar.AddButton().SetGlyph(Named("imgZoomPlus" + size).Bitmap());
-  add(L"Für diese Schaltfläche reicht der Platz nicht", "imgZoomMinus");
+  add(L"Für diese Schaltfläche reicht der Platz bei keiner Auflösung", "imgZoomMinus");
   bar.SetGlyphLayout(layout);
   bar.SetToolbarStyleType(style);
 }
