@@ -1,15 +1,24 @@
 #include "plugin/KivFormStyling.h"
 
+#include <algorithm>
+
 #include "foundation/_4System.h"
 #include "platform/widgets/FolderNameEdit.h"
 #include "platform/widgets/Menu.h"
 #include "platform/widgets/PageControl.h"
+#include "platform/widgets/grid/TreeInplaceEditor.h"
+#include "platform/widgets/grid/TreeStringGrid.h"
 #include "ui/controls/BVToolBar.h"
+#include "ui/controls/_4grids.h"
+#include "ui/forms/BVForms.h"
 #include "ui/translation/_LanguageDLL.h"
 
 namespace bv {
 namespace {
 
+constexpr int kMinThumbSize = 8;
+// Rows and headers up to this height are no lines of text.
+constexpr int kMaxKeptRowHeight = 10;
 constexpr int kItemSpaceBeforeXP = 2;
 
 void FixColor(TComponent& component) {
@@ -35,6 +44,29 @@ void RestyleMainMenu(TMainMenu& menu) {
   if (!IsWinXPOrLater()) menu.SetItemSpace(kItemSpaceBeforeXP);
 }
 
+void RestyleInplaceEditor(TTreeInplaceEditor& editor) {
+  editor.Font().SetSize(TBVForm::ScaleToScreen(editor.Font().Size()));
+  editor.Font().SetName(GetFormFontName());
+}
+
+void RestyleScrollBars(const TTree& tree) {
+  for (TScrollBar* bar : {&tree.VertScrollBar(), &tree.HorzScrollBar()}) {
+    bar->SetMinThumbSize(std::max(bar->MinThumbSize(), kMinThumbSize));
+  }
+}
+
+void RestyleTree(TTree& tree) {
+  tree.ChangeLooks().TrackColor = tree.Font().Color();
+  RestyleScrollBars(tree);
+}
+
+void RestyleTreeStringGrid(TTreeStringGrid& grid) {
+  RestyleScrollBars(grid);
+  const int height = RowHeightForFont(grid.Font());
+  if (grid.DefaultRowHeight() > kMaxKeptRowHeight) grid.SetDefaultRowHeight(height);
+  if (grid.HeaderHeight() > kMaxKeptRowHeight) grid.SetHeaderHeight(height);
+}
+
 }  // namespace
 
 void RestyleComponent(TComponent& component) {
@@ -47,6 +79,12 @@ void RestyleComponent(TComponent& component) {
     RestyleMenu(*popup_menu);
   } else if (auto* tool_bar = dynamic_cast<TBVToolBar*>(&component)) {
     tool_bar->OverflowMenu().SetDrawStyle(MenuDrawStyle::Office2003);
+  } else if (auto* editor = dynamic_cast<TTreeInplaceEditor*>(&component)) {
+    RestyleInplaceEditor(*editor);
+  } else if (auto* grid = dynamic_cast<TTreeStringGrid*>(&component)) {  // which is a tree too
+    RestyleTreeStringGrid(*grid);
+  } else if (auto* tree = dynamic_cast<TTree*>(&component)) {
+    RestyleTree(*tree);
   } else if (auto* pages = dynamic_cast<TPageControl*>(&component)) {
     pages->HotTrackFont().SetColor(clHotLight);
   }

@@ -3,6 +3,7 @@
 #include "platform/core/Property.h"
 #include "platform/widgets/FileDialogs.h"
 #include "platform/widgets/StringGrid.h"
+#include "platform/widgets/grid/Tree.h"
 #include "platform/windowing/Application.h"
 #include "platform/windowing/Control.h"
 #include "ui/forms/_4forms.h"
@@ -53,6 +54,13 @@ void TranslateFileTypes(TVistaFileDialog& dialog) {
   }
 }
 
+void TranslateHeaderSections(TTree& tree) {
+  for (int index = 0; index < tree.Header().SectionCount(); ++index) {
+    THeaderSection& section = tree.Header().Section(index);
+    section.SetText(TranslatePropertyProc(tree, section.Text(), L"HeaderSections" + IntToStr(index)));
+  }
+}
+
 // Answers whether the component is a Kind, and then has translated it.
 template <class Kind>
 bool TranslateAs(TComponent& component, void (*translate)(Kind&)) {
@@ -66,7 +74,7 @@ bool TranslateClassTexts(TComponent& component) {
   return TranslateAs(component, TranslateApplication) || TranslateAs(component, TranslateClassicDialog) ||
          TranslateAs(component, TranslateVistaTitle<TVistaOpenDialog>) ||
          TranslateAs(component, TranslateVistaTitle<TVistaSaveDialog>) || TranslateAs(component, TranslateStringGrid) ||
-         TranslateAs(component, TranslateFileTypes);
+         TranslateAs(component, TranslateFileTypes) || TranslateAs(component, TranslateHeaderSections);
 }
 
 }  // namespace
