@@ -63,6 +63,7 @@ constexpr ExpectedPicture kPictures[] = {
     {70, L"BLUE_RADIOBUTTON_13PX_BMP", 4, 8, {13, 13}},
     {100, L"BLUE_PROGRESS_CHUNK_HORIZONTAL_BMP", 0, 1, {8, 8}},
     {130, L"BLUE_HEADER_ITEM_BMP", 0, 12, {2, 9}},
+    {160, L"BLUE_TOOLBAR_BUTTONS_BMP", 4, 8, {3, 13}},
 };
 
 std::string CustomerStyle() {

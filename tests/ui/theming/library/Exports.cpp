@@ -3,6 +3,7 @@
 #include "platform/widgets/CheckBox.h"
 #include "platform/widgets/ProgressBar.h"
 #include "platform/widgets/RadioButton.h"
+#include "platform/widgets/ToolButton.h"
 #include "platform/widgets/grid/Header.h"
 #include "ui/Layer.h"
 #include "ui/theming/_4Theming.h"
@@ -47,6 +48,7 @@ EXPORT HWND ShowControls() {
   Place<TRadioButton>(form, 70).SetChecked(true);
   Place<TProgressBar>(form, 100).SetPosition(50);
   Place<THeader>(form, 130).SetSectionCount(1);
+  Place<TToolButton>(form, 160).SetDown(true);
   form.Show();
   return form.Handle();
 }
