@@ -14,6 +14,7 @@ namespace {
 
 constexpr DWORD kPatience = 60'000;
 constexpr DWORD kPollInterval = 10;
+constexpr int kMouseAttempts = 5;
 
 // Holds modifier keys down while it lives.
 class HeldKeys : NonCopyable {
@@ -91,8 +92,13 @@ void PressKey(WORD key, TShiftState shift) {
 
 void MoveMouse(TControl& control, POINT at) {
   const POINT target = control.ClientToScreen(at);
-  SetCursorPos(target.x, target.y);
-  Pump();
+  // A late report from the display may put the mouse back where it was.
+  POINT reached{};
+  for (int attempt = 0; attempt < kMouseAttempts; ++attempt) {
+    SetCursorPos(target.x, target.y);
+    Pump();
+    if (GetCursorPos(&reached) && reached == target) break;
+  }
 }
 
 void ClickAt(TControl& control, POINT at, MouseButton button, TShiftState shift) {

@@ -1,6 +1,7 @@
 #include "platform/widgets/grid/TreeInplaceEditor.h"
 #include "platform/widgets/grid/TreeStringGrid.h"
 #include "tests/plugin/frame/Fixtures.h"
+#include "ui/controls/_4grids.h"
 #include "ui/forms/_4forms.h"
 
 namespace bv::test {
@@ -22,12 +23,14 @@ TEST_CASE("a form restyles its trees and in-place editors") {
 }
 
 TEST_CASE("a form gives a tree string grid's heights above 10 the one that goes with its font") {
-  const struct { int Row, Header, StyledRow, StyledHeader; } cases[] = {{10, 11, 10, 20}, {18, 0, 20, 0}};
+  TFont font;
+  font.SetSize(14);
+  const int fitting = RowHeightForFont(font);
+  const struct { int Row, Header, StyledRow, StyledHeader; } cases[] = {{10, 11, 10, fitting}, {18, 0, fitting, 0}};
   for (const auto& heights : cases) {
     const auto form = CreateScoped<TestForm>(nullptr, [&](TestForm& self) {
       auto& grid = CreateChild<TTreeStringGrid>(self, self);
-      grid.Font().SetName(L"Tahoma");
-      grid.Font().SetSize(8);  // lines of 13 pixels
+      grid.Font() = font;
       grid.SetDefaultRowHeight(heights.Row);
       grid.SetHeaderHeight(heights.Header);
     });

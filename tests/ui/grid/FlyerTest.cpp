@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "foundation/_4System.h"
 #include "tests/support/Grids.h"
 #include "ui/controls/BVFlyer.h"
@@ -6,27 +8,31 @@
 namespace bv::test {
 namespace {
 
-// In the default font, whose lines are 13 pixels high.
 template <class FlyerClass>
 struct OnForm {
   int ColumnWidth(int column) const { return Flyer.Grid().Header().Section(column).Width(); }
 
   ScopedComponent<TForm> Form = CreateScoped<TForm>();
   FlyerClass& Flyer = CreateChild<FlyerClass>(*Form, *Form);
+  const int Line = MeasuringCanvas(Form->Font()).TextExtent(L"Wg").cy;
+  const int RowHeight = Line + 2;
 };
 
 }  // namespace
 
 TEST_CASE("row heights follow the font") {
   const auto grid = CreateScoped<TTreeStringGrid>();
-  REQUIRE(MeasuringCanvas(grid->Font()).TextExtent(L"Wg").cy == 13);
-  CHECK(RowHeightForFont(grid->Font()) == 20);
-  AdjustGridRowHeight(*grid);
-  CHECK(grid->DefaultRowHeight() == 15);
-  CHECK(grid->HeaderHeight() == 0);
-  grid->SetHeaderHeight(1);
-  AdjustGridRowHeight(*grid);
-  CHECK(grid->HeaderHeight() == 15);
+  for (int size = 8; size <= 12; ++size) {
+    grid->Font().SetSize(size);
+    const int line = MeasuringCanvas(grid->Font()).TextExtent(L"Wg").cy;
+    CHECK(RowHeightForFont(grid->Font()) == std::lround(line * 1.5));
+    for (const int header_height : {0, 1}) {
+      grid->SetHeaderHeight(header_height);
+      AdjustGridRowHeight(*grid);
+      CHECK(grid->DefaultRowHeight() == line + 2);
+      CHECK(grid->HeaderHeight() == header_height * (line + 2));
+    }
+  }
 }
 
 TEST_CASE_FIXTURE(OnForm<TFlyer>, "a flyer grows with its cells and wraps only its values") {
@@ -35,16 +41,16 @@ TEST_CASE_FIXTURE(OnForm<TFlyer>, "a flyer grows with its cells and wraps only i
   CHECK(Flyer.Grid().RowCount() == 4);
   CHECK(Flyer.Grid().ColCount() == 2);
   CHECK(Flyer.GetFlyerCell(1, 2) + Flyer.GetFlyerCell(5, 5) == L"");
-  CHECK(Flyer.Height() == 2 + 4 * 15);
+  CHECK(Flyer.Height() == 2 + 4 * RowHeight);
   Flyer.SetCell(0, 4, L"Ohne Wert");
-  CHECK(Flyer.Height() == 2 + 5 * 15 + 2);
+  CHECK(Flyer.Height() == 2 + 5 * RowHeight + 2);
 
   Flyer.ClearCells();
   SetOrdPropByName(&Flyer, "MaxTextWidth", 60);
   for (const int column : {0, 1}) Flyer.SetCell(column, 0, L"Stirnrad Getriebe");
   CHECK(Flyer.GetFlyerCell(0, 0) == L"Stirnrad Getriebe");
   CHECK(Flyer.GetFlyerCell(1, 0) == L"Stirnrad\r\nGetriebe");
-  CHECK(RectSize(Flyer.Bounds()) == SIZE{ColumnWidth(0) + ColumnWidth(1), 2 + 15 + 13});
+  CHECK(RectSize(Flyer.Bounds()) == SIZE{ColumnWidth(0) + ColumnWidth(1), 2 + RowHeight + Line});
   CHECK(ColumnWidth(1) < 60);
 }
 
@@ -57,9 +63,9 @@ TEST_CASE_FIXTURE(OnForm<TFlyer>, "in HTML mode captions become black paragraphs
   CHECK(caption.front().Style.Color == clBlack);
   CHECK(caption.front().Style.Alignment == HtmlAlignment::Right);
   CHECK(Flyer.GetFlyerCell(1, 0) == L"<html><b>Welle und Rad</b></html>");
-  CHECK(Flyer.Height() == 2 + 15);
+  CHECK(Flyer.Height() == 2 + RowHeight);
   Flyer.SetCell(1, 0, L"<html></html>");
-  CHECK(Flyer.Height() == 2 + 15 + 2);
+  CHECK(Flyer.Height() == 2 + RowHeight + 2);
 }
 
 TEST_CASE_FIXTURE(OnForm<TFlyer>, "a flyer shows black captions and coloured values, and hides at each click") {
