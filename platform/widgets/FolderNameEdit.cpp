@@ -52,13 +52,21 @@ void TFolderNameEdit::WindowCreated() {
   PlaceButton();
 }
 
-// Windows' control draws with its parent's clipping, which does not spare the button. It asks for its colours first.
-std::optional<LRESULT> TFolderNameEdit::Reflected(const Message& message) {
-  if (button_ && (message.Id == WM_CTLCOLOREDIT || message.Id == WM_CTLCOLORSTATIC)) {
-    const RECT& button = button_->Bounds();
-    ExcludeClipRect(reinterpret_cast<HDC>(message.WParam), button.left, button.top, button.right, button.bottom);
+// Windows' control does not reckon with a child.
+LRESULT TFolderNameEdit::WndProc(const Message& message) {
+  switch (message.Id) {
+    case WM_PRINTCLIENT: {
+      // A themed button has its parent paint the background, and would be left clipped to the edit's text.
+      const SavedDC saved(reinterpret_cast<HDC>(message.WParam));
+      return TEdit::WndProc(message);
+    }
+    case WM_NCPAINT:
+      // A themed frame is drawn with its inside, over the button.
+      if (button_) button_->Invalidate();
+      break;
+    default: break;
   }
-  return TEdit::Reflected(message);
+  return TEdit::WndProc(message);
 }
 
 void TFolderNameEdit::Resize() {

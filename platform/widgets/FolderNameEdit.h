@@ -24,7 +24,7 @@ class TFolderNameEdit : public TEdit {
  protected:
   void AfterConstruction() override;
   void WindowCreated() override;
-  std::optional<LRESULT> Reflected(const Message& message) override;
+  LRESULT WndProc(const Message& message) override;
   void Resize() override;
   void FontChanged() override;
   void EnabledChanged() override;

@@ -138,10 +138,19 @@ TEST_CASE("a folder edit does not paint over its button") {
   const auto form = CreateScoped<TForm>();
   auto& edit = CreateChild<TFolderNameEdit>(*form, *form);
   ShowAndWait(*form);
-  edit.SetColor(clRed);
+  TControl& button = *edit.Children().front();
+  const auto inked_pixels = [&] {
+    const TBitmap picture = CaptureClient(button);
+    return std::ranges::count_if(picture.Pixels(), [](RGBQUAD pixel) { return pixel.rgbGreen < 200; });
+  };
+  button.Repaint();
+  const auto when_whole = inked_pixels();
+  CHECK(when_whole > 0);
+
   edit.SetText(std::wstring(100, L'W'));
-  CHECK(ShowsRed(edit));
-  CHECK(!ShowsRed(*edit.Children().front()));
+  CHECK(inked_pixels() == when_whole);
+  RedrawWindow(edit.Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_NOCHILDREN);
+  CHECK(inked_pixels() == when_whole);
 }
 
 TEST_CASE("a string grid's fixed rows are its header") {
