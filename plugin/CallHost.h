@@ -1,6 +1,8 @@
 // The one guard around every call into the host, which reports errors as Windows structured exceptions.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -14,8 +16,7 @@ inline constexpr DWORD kHostExceptionCode = 0xE04B4956;
 // A structured exception that has left a call into the host.
 struct HostException {
   DWORD Code = 0;
-  bool HasMessage = false;
-  std::wstring Message;
+  std::optional<std::wstring> Message;
 };
 
 // Throws a BVException with the host's message, or one that names the code when there is no message.
@@ -23,13 +24,8 @@ struct HostException {
 
 namespace detail {
 
-// A structured exception skips the frames of `call`, so they must hold nothing that has a destructor.
-void RunHostCall(void (*call)(const void* closure), const void* closure);
-
-template <class Closure>
-void RunHostCall(const Closure& closure) {
-  RunHostCall([](const void* erased) { (*static_cast<const Closure*>(erased))(); }, &closure);
-}
+// `call` must be fit for TryForeignCall. Passed by std::cref, it costs no allocation.
+void RunHostCall(const std::function<void()>& call);
 
 }  // namespace detail
 
@@ -38,10 +34,12 @@ void RunHostCall(const Closure& closure) {
 template <class Result, class... Params>
 Result CallHost(Result(WINAPI* function)(Params...), std::type_identity_t<Params>... args) {
   if constexpr (std::is_void_v<Result>) {
-    detail::RunHostCall([&] { function(args...); });
+    const auto call = [&] { function(args...); };
+    detail::RunHostCall(std::cref(call));
   } else {
     Result result{};
-    detail::RunHostCall([&] { result = function(args...); });
+    const auto call = [&] { result = function(args...); };
+    detail::RunHostCall(std::cref(call));
     return result;
   }
 }
