@@ -134,10 +134,16 @@ std::optional<FileChoice> ShowClassicFileDialog(const FileRequest& request) {
       .Flags = OFN_EXPLORER | OFN_ENABLESIZING | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST,
       .lpstrDefExt = PointerOrNull(request.DefaultExt)};
   dialog.Flags |= opens ? OFN_FILEMUSTEXIST : OFN_OVERWRITEPROMPT;
-  if (opens ? GetOpenFileNameW(&dialog) : GetSaveFileNameW(&dialog)) {
+
+  // Not imported: it would bring the print spooler's library into every load of ours.
+  const UniqueModule library(LoadLibraryW(L"comdlg32.dll"));
+  const auto show = FindExport<decltype(&GetOpenFileNameW)>(library.Get(), opens ? "GetOpenFileNameW" : "GetSaveFileNameW");
+  const auto last_error = FindExport<decltype(&CommDlgExtendedError)>(library.Get(), "CommDlgExtendedError");
+  if (!show || !last_error) RaiseLastOSError();
+  if (show(&dialog)) {
     return FileChoice{std::wstring(TextWithin(path.data(), path.size())), static_cast<int>(dialog.nFilterIndex)};
   }
-  const DWORD error = CommDlgExtendedError();
+  const DWORD error = last_error();
   if (error != 0) throw EOSError(error == FNERR_INVALIDFILENAME ? ERROR_INVALID_NAME : ERROR_CAN_NOT_COMPLETE);
   return std::nullopt;
 }

@@ -61,7 +61,7 @@ TEST_CASE("it exports three functions, by name and by ordinal") {
 }
 
 TEST_CASE("it imports only the host's library and those of Windows XP") {
-  const std::set<std::string> allowed{"KIVAPIDLL.DLL", "ADVAPI32.DLL", "COMCTL32.DLL", "COMDLG32.DLL", "GDI32.DLL",
+  const std::set<std::string> allowed{"KIVAPIDLL.DLL", "ADVAPI32.DLL", "COMCTL32.DLL", "GDI32.DLL",
                                       "KERNEL32.DLL",  "MSIMG32.DLL",  "MSVCRT.DLL",   "OLE32.DLL",    "OLEACC.DLL",
                                       "OLEAUT32.DLL",  "SHELL32.DLL",  "USER32.DLL",   "UXTHEME.DLL",  "VERSION.DLL"};
   const host::Plugin plugin(ProductFile());
