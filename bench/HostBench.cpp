@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "bench/Bench.h"
@@ -29,6 +31,8 @@ TEST_CASE("ReadString over the host") {
 }
 
 TEST_CASE("load, InitW and unload") {
+  constexpr int kTurns = 8;
+
   const test::TestHost host;
   const auto life_of = [&](std::wstring_view file) {
     return BestTime([&] {
@@ -36,8 +40,14 @@ TEST_CASE("load, InitW and unload") {
       plugin.InitW(host.MainWindow(), &host->PluginRecord);
     });
   };
-  Report("load, InitW and unload", "a DLL that makes one hidden window", life_of(L"KivPlug_Pelka.dll"),
-         life_of(L"OneWindow.dll"), 2);
+  // In turns and often: a load waits for Wine's server many times, and so feels whatever else the machine does.
+  double plugin = std::numeric_limits<double>::infinity();
+  double reference = plugin;
+  for (int turn = 0; turn < kTurns; ++turn) {
+    plugin = std::min(plugin, life_of(L"KivPlug_Pelka.dll"));
+    reference = std::min(reference, life_of(L"OneWindow.dll"));
+  }
+  Report("load, InitW and unload", "a DLL that makes one hidden window", plugin, reference, 2);
 }
 
 }  // namespace bv::bench
