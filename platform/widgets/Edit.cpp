@@ -22,7 +22,10 @@ void TEdit::CreateParams(WindowParams& params) const {
 }
 
 LRESULT TEdit::WndProc(const Message& message) {
-  if (message.Id == WM_CONTEXTMENU && !UseSystemMenu && !OnContextMenu) return 0;
+  if (message.Id == WM_CONTEXTMENU && !UseSystemMenu && !OnContextMenu) {
+    // Past Windows' control, to the parent.
+    return DefWindowProcW(ExistingHandle(), message.Id, message.WParam, message.LParam);
+  }
   return TCustomEdit::WndProc(message);
 }
 

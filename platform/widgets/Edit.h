@@ -10,7 +10,7 @@ class TEdit : public TCustomEdit {
   // 121 by 21.
   TEdit();
 
-  // Whether Windows' own context menu shows when the edit has no other. Published.
+  // Whether Windows' own context menu shows when the edit has no other; if not, the parent's does. Published.
   bool UseSystemMenu = false;
 
   const Property* FindProperty(std::string_view name) const override;

@@ -41,15 +41,15 @@ void Check(HRESULT result) {
 }
 
 // Null when Windows has none.
-UniqueCom<vista::IFileDialog> NewVistaDialog(FilePurpose purpose) {
-  UniqueCom<vista::IFileDialog> dialog;
+UniqueCom<vista::FileDialog> NewVistaDialog(FilePurpose purpose) {
+  UniqueCom<vista::FileDialog> dialog;
   CoCreateInstance(purpose == FilePurpose::Open ? vista::kOpenDialogClass : vista::kSaveDialogClass, nullptr,
                    CLSCTX_INPROC_SERVER, vista::kFileDialogId, reinterpret_cast<void**>(dialog.Put()));
   return dialog;
 }
 
 // A folder that does not exist is passed over.
-void StartIn(vista::IFileDialog& dialog, const std::wstring& folder) {
+void StartIn(vista::FileDialog& dialog, const std::wstring& folder) {
   const auto create_item =
       FindExport<vista::CreateItemFunction>(GetModuleHandleW(L"shell32.dll"), "SHCreateItemFromParsingName");
   UniqueCom<IShellItem> item;
@@ -58,7 +58,7 @@ void StartIn(vista::IFileDialog& dialog, const std::wstring& folder) {
 }
 
 // The options that the dialogs begin with are those of FilePurpose.
-void SetUp(vista::IFileDialog& dialog, const FileRequest& request) {
+void SetUp(vista::FileDialog& dialog, const FileRequest& request) {
   DWORD options = 0;
   Check(dialog.GetOptions(&options));
   Check(dialog.SetOptions(options | vista::kNoChangeDir | vista::kForceFileSystem));
@@ -71,13 +71,14 @@ void SetUp(vista::IFileDialog& dialog, const FileRequest& request) {
   dialog.SetFileName(request.FileName.c_str() + name_start);
 
   std::vector<vista::FilterSpec> types;
+  types.reserve(request.FileTypes.size());
   for (const TFileType& type : request.FileTypes) types.push_back({type.DisplayName.c_str(), type.FileMask.c_str()});
   if (types.empty()) return;
   Check(dialog.SetFileTypes(types.size(), types.data()));
   dialog.SetFileTypeIndex(request.FileTypeIndex);
 }
 
-FileChoice ChoiceOf(vista::IFileDialog& dialog) {
+FileChoice ChoiceOf(vista::FileDialog& dialog) {
   UniqueCom<IShellItem> item;
   Check(dialog.GetResult(item.Put()));
   UniqueTaskMemory<wchar_t> path;
@@ -137,7 +138,8 @@ std::optional<FileChoice> ShowClassicFileDialog(const FileRequest& request) {
 
   // Not imported: it would bring the print spooler's library into every load of ours.
   const UniqueModule library(LoadLibraryW(L"comdlg32.dll"));
-  const auto show = FindExport<decltype(&GetOpenFileNameW)>(library.Get(), opens ? "GetOpenFileNameW" : "GetSaveFileNameW");
+  const auto show =
+      FindExport<decltype(&GetOpenFileNameW)>(library.Get(), opens ? "GetOpenFileNameW" : "GetSaveFileNameW");
   const auto last_error = FindExport<decltype(&CommDlgExtendedError)>(library.Get(), "CommDlgExtendedError");
   if (!show || !last_error) RaiseLastOSError();
   if (show(&dialog)) {
@@ -150,7 +152,7 @@ std::optional<FileChoice> ShowClassicFileDialog(const FileRequest& request) {
 
 std::optional<FileChoice> ShowVistaFileDialog(const FileRequest& request) {
   const DialogScope scope;
-  UniqueCom<vista::IFileDialog> dialog;
+  UniqueCom<vista::FileDialog> dialog;
   if (IsWindowsAtLeast(6, 0) && scope.HasApartment()) dialog = NewVistaDialog(request.Purpose);
   if (!dialog) return ShowClassicFileDialog(request);
 

@@ -64,6 +64,7 @@ void TStatusBar::Resize() {
 void TStatusBar::PanelsChanged() {
   if (!HandleAllocated() || panels_.empty()) return;
   std::vector<int> right_edges;
+  right_edges.reserve(panels_.size());
   for (int edge = 0; const auto& panel : panels_) right_edges.push_back(edge += ScalePixels(panel->Width()));
   right_edges.back() = kToRightEdge;
   Send(SB_SETPARTS, right_edges.size(), reinterpret_cast<LPARAM>(right_edges.data()));
@@ -84,6 +85,21 @@ void TStatusBar::ShowText(const TStatusPanel& panel) {
   } else {
     Send(SB_SETTEXTW, index | SBT_NOTABPARSING, reinterpret_cast<LPARAM>(panel.Text().c_str()));
   }
+}
+
+// Windows' control holds no text for a panel that is drawn here, so screen readers get their answer from here too.
+LRESULT TStatusBar::WndProc(const Message& message) {
+  const bool asks_for_text = message.Id == SB_GETTEXTW || message.Id == SB_GETTEXTLENGTHW;
+  if (!asks_for_text || message.WParam >= panels_.size() || !panels_[message.WParam]->IsHtml()) {
+    return TControl::WndProc(message);
+  }
+  std::wstring text = PlainTextOf(ParseHtml(panels_[message.WParam]->Text(), TextFormat::Html));
+  // The asker sizes its buffer by the length, which has to fit the answer's low word.
+  text.resize(std::min<std::size_t>(text.size(), MAXWORD));
+  if (message.Id == SB_GETTEXTW && message.LParam) {
+    std::copy_n(text.c_str(), text.size() + 1, reinterpret_cast<wchar_t*>(message.LParam));
+  }
+  return static_cast<LRESULT>(text.size());
 }
 
 std::optional<LRESULT> TStatusBar::Reflected(const Message& message) {

@@ -18,7 +18,7 @@ class TStatusPanel : NonCopyable {
 
   const std::wstring& Text() const { return text_; }
   void SetText(std::wstring_view text);
-  // Off at first: the text is shown as it stands.
+  // Off at first: the text is shown as it stands. Screen readers get mark-up as its plain text.
   bool IsHtml() const { return is_html_; }
   void SetIsHtml(bool is_html);
   // In pixels for 96 per inch. The last panel takes what is left of the bar.
@@ -48,6 +48,7 @@ class TStatusBar : public TControl {
  protected:
   void CreateParams(WindowParams& params) const override;
   void WindowCreated() override { PanelsChanged(); }
+  LRESULT WndProc(const Message& message) override;
   std::optional<LRESULT> Reflected(const Message& message) override;
   SIZE FitSize(SIZE size) const override;
   void Resize() override;

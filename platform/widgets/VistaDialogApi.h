@@ -22,7 +22,7 @@ struct FilterSpec {
 };
 
 // The slots of IFileDialog, up to the last one in use.
-struct IFileDialog : IUnknown {
+struct FileDialog : IUnknown {
   virtual HRESULT WINAPI Show(HWND owner) = 0;
   virtual HRESULT WINAPI SetFileTypes(UINT count, const FilterSpec* types) = 0;
   virtual HRESULT WINAPI SetFileTypeIndex(UINT index) = 0;

@@ -22,10 +22,8 @@ HWND SenderOf(const Message& message) {
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC: return reinterpret_cast<HWND>(message.LParam);
     case WM_NOTIFY: return reinterpret_cast<const NMHDR*>(message.LParam)->hwndFrom;
-    case WM_DRAWITEM: {
-      const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(message.LParam);
-      return item.CtlType == ODT_MENU ? nullptr : item.hwndItem;
-    }
+    // A status bar leaves CtlType undefined. For a menu this is the menu's handle, which is no control's.
+    case WM_DRAWITEM: return reinterpret_cast<const DRAWITEMSTRUCT*>(message.LParam)->hwndItem;
     default: return nullptr;
   }
 }

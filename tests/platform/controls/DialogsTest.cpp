@@ -1,6 +1,7 @@
 #include "platform/widgets/FileDialogs.h"
 #include "platform/widgets/FolderNameEdit.h"
 #include "tests/support/Files.h"
+#include "tests/support/Leaks.h"
 #include "tests/support/SystemWindows.h"
 #include "tests/support/Test.h"
 #include "tests/support/Windows.h"
@@ -54,6 +55,20 @@ TEST_CASE_TEMPLATE("a file dialog gives the choice and leaves the current folder
   CHECK(dialog.FileName == folder / L"Größe.txt");
   CHECK(dialog.FilterIndex == 2);
   CHECK(CurrentFolder() == current);
+}
+
+TEST_CASE_TEMPLATE("a file dialog leaks nothing", Dialog, TOpenDialog, TSaveDialog, TVistaOpenDialog,
+                   TVistaSaveDialog) {
+  // Each round builds one of the shell's dialogs, which is slow.
+  constexpr int kRounds = 3;
+  const TempFolder folder;
+  const auto show_and_cancel = [&] {
+    Dialog dialog;
+    dialog.InitialDir = folder.Path();
+    const WhenShown user(kDialogClass, [](HWND window) { Press(window, IDCANCEL); });
+    dialog.Execute();
+  };
+  CheckNoLeaks(show_and_cancel, kRounds);
 }
 
 TEST_CASE("a folder edit browses from its text, by button and by key") {

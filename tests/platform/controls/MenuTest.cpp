@@ -66,17 +66,19 @@ TEST_CASE_FIXTURE(Menus, "the keyboard operates the menus, whoever draws them") 
 }
 
 TEST_CASE_FIXTURE(Menus, "a right click opens the context menu of the control or its parent, and Esc chooses nothing") {
-  auto& child = CreateChild<TControl>(*form, *form);
-  child.SetBounds(0, 50, 50, 50);
+  TControl* child = nullptr;
+  SUBCASE("a plain control") { child = &CreateChild<TControl>(*form, *form); }
+  SUBCASE("an edit without Windows' menu") { child = &CreateChild<TEdit>(*form, *form); }
+  child->SetBounds(0, 50, 50, 50);
   popup.AttachTo(*form);
   ShowAndWait(*form);
   const WhenShown user(kMenuClass, [&](HWND menu) {
     RECT rect;
     GetWindowRect(menu, &rect);
-    CHECK(TopLeft(rect) == child.ClientToScreen({10, 10}));
+    CHECK(TopLeft(rect) == child->ClientToScreen({10, 10}));
     QueueKeys({VK_DOWN, VK_ESCAPE});
   });
-  ClickAt(child, {10, 10}, MouseButton::Right);
+  ClickAt(*child, {10, 10}, MouseButton::Right);
   CHECK(clicked == L"");
 }
 

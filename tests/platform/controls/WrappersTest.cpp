@@ -125,6 +125,16 @@ TEST_CASE("a status bar shows plain text, mark-up and a control") {
   CHECK(!ShowsRed(bar));
   text.SetIsHtml(true);
   CHECK(ShowsRed(bar));
+  CHECK(PartText(bar, 0) == L"Rot");
+  CHECK(SendMessageW(bar.Handle(), SB_GETTEXTLENGTHW, 0, 0) == 3);
+
+  // Windows leaves the kind of control undefined when a status bar asks for a panel.
+  TBitmap picture({100, 20});
+  const BitmapCanvas canvas(picture);
+  const DRAWITEMSTRUCT request{
+      .CtlType = ODT_MENU, .hwndItem = bar.Handle(), .hDC = canvas.Handle(), .rcItem = {0, 0, 100, 20}};
+  SendMessageW(form->Handle(), WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&request));
+  CHECK(std::ranges::any_of(picture.Pixels(), &RGBQUAD::rgbRed));
 
   form->SetClientWidth(500);
   CHECK(edit.Left() >= 100);
