@@ -61,7 +61,7 @@ void TBVTimeoutDLG::BuildButtonPanel() {
   panel.SetAlign(alBottom);
   panel.SetHeight(40);
   panel.SetBevelOuter(bvNone);
-  panel.SetBumpSides({Side::Top});
+  panel.SetBumpLine(true);
 
   ButtonContinue = &CreateChild<TButton>(*this, panel, "ButtonContinue");
   ButtonContinue->SetBounds(8, 8, 297, 25);

@@ -23,8 +23,6 @@ class ExceptionRelay {
     }
   }
 
-  bool Failed() const { return error_ != nullptr; }
-
   // Throws the held exception, if any, and forgets it.
   void Rethrow() {
     if (error_) std::rethrow_exception(std::exchange(error_, nullptr));

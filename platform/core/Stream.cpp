@@ -34,17 +34,6 @@ std::int64_t Seek(HANDLE file, std::int64_t distance, DWORD origin) {
   return position.QuadPart;
 }
 
-// Of a library that is loaded as data, nobody has checked the places and sizes that it states for its resources.
-bool LiesWithin(HMODULE module, std::string_view bytes) {
-  constexpr std::uintptr_t kDataFileMark = 1;
-  const auto handle = reinterpret_cast<std::uintptr_t>(module);
-  if ((handle & kDataFileMark) == 0) return true;
-  MEMORY_BASIC_INFORMATION mapping{};
-  if (!VirtualQuery(module, &mapping, sizeof mapping)) return false;
-  const std::uintptr_t offset = reinterpret_cast<std::uintptr_t>(bytes.data()) - (handle & ~kDataFileMark);
-  return offset <= mapping.RegionSize && bytes.size() <= mapping.RegionSize - offset;
-}
-
 }  // namespace
 
 std::string TStream::ReadToEnd() {
@@ -180,8 +169,7 @@ std::string_view ResourceBytes(HMODULE module, const wchar_t* type, const wchar_
   const HRSRC resource = FindResourceW(module, name, type);
   const void* const bytes = resource ? LockResource(LoadResource(module, resource)) : nullptr;
   if (!bytes) return {};
-  const std::string_view content(static_cast<const char*>(bytes), SizeofResource(module, resource));
-  return LiesWithin(module, content) ? content : std::string_view();
+  return {static_cast<const char*>(bytes), SizeofResource(module, resource)};
 }
 
 }  // namespace bv

@@ -106,6 +106,7 @@ class TFileStream : public TStream {
 };
 
 // The bytes of a resource, valid while `module` is loaded; empty when it has none of that type and name.
+// The module is trusted; for a file from outside there is ResourceFile.
 std::string_view ResourceBytes(HMODULE module, const wchar_t* type, const wchar_t* name);
 
 }  // namespace bv

@@ -20,8 +20,6 @@ class TImageList : public TComponent {
   _IMAGELIST* Handle() const { return list_.Get(); }
 
   SIZE ImageSize() const { return image_size_; }
-  int Width() const { return image_size_.cx; }
-  int Height() const { return image_size_.cy; }
   int Count() const;
 
   // Appends the picture, stretched to the size of the images and with its transparency, and returns its index.

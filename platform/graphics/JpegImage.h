@@ -11,8 +11,6 @@ class TJpegImage : public TGraphic {
   // Transparent parts become white.
   explicit TJpegImage(const TBitmap& bitmap);
 
-  const TBitmap& Bitmap() const { return bitmap_; }
-
   std::unique_ptr<TGraphic> Clone() const override;
   SIZE Size() const override { return bitmap_.Size(); }
   void StretchDraw(TCanvas& canvas, const RECT& rect) const override { bitmap_.StretchDraw(canvas, rect); }

@@ -16,10 +16,6 @@ void THtmlLabel::SetWordWrap(bool word_wrap) {
   if (AssignIfChanged(word_wrap_, word_wrap)) ContentChanged();
 }
 
-void THtmlLabel::SetAutoSize(bool auto_size) {
-  if (AssignIfChanged(auto_size_, auto_size)) AdjustSize();
-}
-
 void THtmlLabel::SetOnPicture(HtmlPictureSource source) {
   picture_source_ = std::move(source);
   ContentChanged();
@@ -40,7 +36,7 @@ const THtmlLayout& THtmlLabel::Layout() const {
 
 SIZE THtmlLabel::FitSize(SIZE size) const {
   if (AssignIfChanged(wrap_width_, word_wrap_ ? size.cx : 0)) layout_.reset();
-  return auto_size_ ? Layout().Size() : size;
+  return Layout().Size();
 }
 
 void THtmlLabel::Paint(TCanvas& canvas) {

@@ -6,6 +6,7 @@
 
 namespace bv {
 
+// It takes the size of its text, which is 0 by 0 when there is none.
 class THtmlLabel : public TControl {
  public:
   THtmlLabel();
@@ -21,9 +22,6 @@ class THtmlLabel : public TControl {
   // Off at first. The text wraps in the width that the label was last given, not in the one that it took.
   bool WordWrap() const { return word_wrap_; }
   void SetWordWrap(bool word_wrap);
-  // On at first: the label takes the size of its text, which is 0 by 0 when there is none.
-  bool AutoSize() const { return auto_size_; }
-  void SetAutoSize(bool auto_size);
   void SetOnPicture(HtmlPictureSource source);
 
   // What is shown, in client coordinates.
@@ -47,7 +45,6 @@ class THtmlLabel : public TControl {
   HtmlPictureSource picture_source_;
   bool is_html_ = false;
   bool word_wrap_ = false;
-  bool auto_size_ = true;
   std::optional<std::wstring> pressed_link_;
   mutable int wrap_width_ = 0;
   mutable std::optional<THtmlLayout> layout_;

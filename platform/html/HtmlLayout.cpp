@@ -7,9 +7,7 @@
 namespace bv {
 
 THtmlLayout::THtmlLayout(std::wstring_view text, const TFont& font, const HtmlOptions& options) : font_(font) {
-  const std::vector<HtmlRun> runs = ParseHtml(text, options.Format);
-  plain_text_ = PlainTextOf(runs);
-  items_ = BreakIntoLines(runs, font_, options);
+  items_ = BreakIntoLines(ParseHtml(text, options.Format), font_, options);
   ForEachItem({}, [this](const HtmlItem&, const RECT& rect) {
     size_ = {std::max(size_.cx, rect.right), std::max(size_.cy, rect.bottom)};
   });

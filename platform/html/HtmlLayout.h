@@ -49,8 +49,6 @@ class THtmlLayout {
   // Of the widest line and all lines; 0 by 0 for an empty text.
   SIZE Size() const { return size_; }
   const std::vector<HtmlItem>& Items() const { return items_; }
-  // See PlainTextOf. Wrapping adds nothing to it.
-  const std::wstring& PlainText() const { return plain_text_; }
 
   // Places centred and right-aligned lines in `width`. At first that is the width of the text itself.
   void AlignIn(int width);
@@ -70,7 +68,6 @@ class THtmlLayout {
 
   TFont font_;
   std::vector<HtmlItem> items_;
-  std::wstring plain_text_;
   SIZE size_{};
 };
 

@@ -14,16 +14,9 @@ void TBevel::SetShape(TBevelShape shape) {
 }
 
 void TBevel::Paint(TCanvas& canvas) {
-  const auto groove = [&](int y) {
-    canvas.Line({0, y}, {Width(), y}, clBtnShadow);
-    canvas.Line({0, y + 1}, {Width(), y + 1}, clBtnHighlight);
-  };
-  switch (shape_) {
-    case bsBox: canvas.Frame(ClientRect(), clBtnShadow, clBtnHighlight); break;
-    case bsTopLine: groove(0); break;
-    case bsBottomLine: groove(Height() - 2); break;
-    case bsSpacer: break;
-  }
+  if (shape_ != bsTopLine) return;
+  canvas.Line({0, 0}, {Width(), 0}, clBtnShadow);
+  canvas.Line({0, 1}, {Width(), 1}, clBtnHighlight);
 }
 
 }  // namespace bv

@@ -1,15 +1,15 @@
-// A sunken line or box that sets parts of a form apart, or just empty room.
+// A sunken line that sets parts of a form apart, or just empty room.
 #pragma once
 
 #include "platform/windowing/Control.h"
 
 namespace bv {
 
-enum TBevelShape : std::uint8_t { bsBox, bsTopLine, bsBottomLine, bsSpacer };
+enum TBevelShape : std::uint8_t { bsTopLine, bsSpacer };
 
 class TBevel : public TControl {
  public:
-  // A box of 50 by 50.
+  // 50 by 50, with a line.
   TBevel();
 
   // A line is two pixels thick, the dark one on top.
@@ -20,7 +20,7 @@ class TBevel : public TControl {
   void Paint(TCanvas& canvas) override;
 
  private:
-  TBevelShape shape_ = bsBox;
+  TBevelShape shape_ = bsTopLine;
 };
 
 }  // namespace bv

@@ -9,10 +9,6 @@ constexpr SIZE kLabelSize{65, 17};
 
 TLabel::TLabel() : TControl({ControlTrait::Passive}, kLabelSize) {}
 
-void TLabel::SetAutoSize(bool auto_size) {
-  if (AssignIfChanged(auto_size_, auto_size)) AdjustSize();
-}
-
 void TLabel::SetWordWrap(bool word_wrap) {
   if (!AssignIfChanged(word_wrap_, word_wrap)) return;
   UpdateWindowStyle();
@@ -27,7 +23,6 @@ void TLabel::CreateParams(WindowParams& params) const {
 }
 
 SIZE TLabel::FitSize(SIZE size) const {
-  if (!auto_size_) return size;
   const std::wstring caption = Caption();
   // The flags are those with which the static control draws. An empty label keeps the height of a line.
   const UINT flags = DT_NOPREFIX | DT_EXPANDTABS | (word_wrap_ ? DT_WORDBREAK | DT_EDITCONTROL : 0);

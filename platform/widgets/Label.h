@@ -5,14 +5,12 @@
 
 namespace bv {
 
+// As large as its text, but it keeps an extent that its alignment decides.
 class TLabel : public TControl {
  public:
   TLabel();
 
-  // On at first: the label is as large as its text, with WordWrap within the width it was last given. It keeps an
-  // extent that its alignment decides.
-  bool AutoSize() const { return auto_size_; }
-  void SetAutoSize(bool auto_size);
+  // Off at first. The text wraps within the width that the label was last given.
   bool WordWrap() const { return word_wrap_; }
   void SetWordWrap(bool word_wrap);
 
@@ -21,7 +19,6 @@ class TLabel : public TControl {
   SIZE FitSize(SIZE size) const override;
 
  private:
-  bool auto_size_ = true;
   bool word_wrap_ = false;
 };
 

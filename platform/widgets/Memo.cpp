@@ -28,14 +28,9 @@ void TMemo::SetLines(const TWideStringList& lines) {
   SetText(text);
 }
 
-void TMemo::SetWordWrap(bool word_wrap) {
-  if (AssignIfChanged(word_wrap_, word_wrap)) RecreateWindow();
-}
-
 void TMemo::CreateParams(WindowParams& params) const {
   TCustomEdit::CreateParams(params);
   params.Style |= ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_VSCROLL;
-  if (!word_wrap_) params.Style |= ES_AUTOHSCROLL | WS_HSCROLL;
 }
 
 void TMemo::WindowCreated() {

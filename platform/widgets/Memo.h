@@ -1,4 +1,4 @@
-// An edit control for several lines.
+// An edit control for several lines, which it wraps at its width.
 #pragma once
 
 #include "platform/core/StringList.h"
@@ -15,18 +15,11 @@ class TMemo : public TCustomEdit {
   TWideStringList Lines() const;
   void SetLines(const TWideStringList& lines);
 
-  // On at first. Without it the memo also scrolls sideways.
-  bool WordWrap() const { return word_wrap_; }
-  void SetWordWrap(bool word_wrap);
-
  protected:
   void CreateParams(WindowParams& params) const override;
   void WindowCreated() override;
   bool WantsKey(WORD key) const override;
   void KeyDown(WORD& key, TShiftState shift) override;
-
- private:
-  bool word_wrap_ = true;
 };
 
 }  // namespace bv

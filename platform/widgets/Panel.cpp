@@ -16,22 +16,6 @@ void DrawBevel(TCanvas& canvas, const RECT& rect, TPanelBevel bevel, int width) 
   }
 }
 
-// Light comes from the top left, so each line is light on that side and dark on the other.
-void DrawBumpLines(TCanvas& canvas, const RECT& rect, Sides sides) {
-  const auto across = [&](int y) {
-    canvas.Line({rect.left, y}, {rect.right, y}, clBtnHighlight);
-    canvas.Line({rect.left, y + 1}, {rect.right, y + 1}, clBtnShadow);
-  };
-  const auto down = [&](int x) {
-    canvas.Line({x, rect.top}, {x, rect.bottom}, clBtnHighlight);
-    canvas.Line({x + 1, rect.top}, {x + 1, rect.bottom}, clBtnShadow);
-  };
-  if (sides.Has(Side::Left)) down(rect.left);
-  if (sides.Has(Side::Top)) across(rect.top);
-  if (sides.Has(Side::Right)) down(rect.right - kBumpLineWidth);
-  if (sides.Has(Side::Bottom)) across(rect.bottom - kBumpLineWidth);
-}
-
 }  // namespace
 
 TPanel::TPanel() : TControl({}, kPanelSize) {}
@@ -60,8 +44,8 @@ void TPanel::SetBorderStyle(TBorderStyle style) {
   if (AssignIfChanged(border_style_, style)) UpdateWindowStyle();
 }
 
-void TPanel::SetBumpSides(Sides sides) {
-  if (AssignIfChanged(bump_sides_, sides)) FrameChanged();
+void TPanel::SetBumpLine(bool bump_line) {
+  if (AssignIfChanged(bump_line_, bump_line)) FrameChanged();
 }
 
 void TPanel::CreateParams(WindowParams& params) const {
@@ -72,24 +56,22 @@ void TPanel::CreateParams(WindowParams& params) const {
 RECT TPanel::AlignArea() const {
   const int frame =
       BevelThickness(bevel_outer_, bevel_width_) + border_width_ + BevelThickness(bevel_inner_, bevel_width_);
-  return Shrunk(InsideBumpLines(), frame, frame);
+  return Shrunk(BelowBumpLine(), frame, frame);
 }
 
 void TPanel::Paint(TCanvas& canvas) {
-  DrawBumpLines(canvas, ClientRect(), bump_sides_);
-  const RECT outer = InsideBumpLines();
+  if (bump_line_) {
+    canvas.Line({0, 0}, {ClientWidth(), 0}, clBtnHighlight);
+    canvas.Line({0, 1}, {ClientWidth(), 1}, clBtnShadow);
+  }
+  const RECT outer = BelowBumpLine();
   const int inset = BevelThickness(bevel_outer_, bevel_width_) + border_width_;
   DrawBevel(canvas, outer, bevel_outer_, bevel_width_);
   DrawBevel(canvas, Shrunk(outer, inset, inset), bevel_inner_, bevel_width_);
   canvas.DrawString(Caption(), AlignArea(), AlignmentFlag(alignment_) | DT_SINGLELINE | DT_VCENTER | DT_EXPANDTABS);
 }
 
-RECT TPanel::InsideBumpLines() const {
-  const auto line = [this](Side side) { return bump_sides_.Has(side) ? kBumpLineWidth : 0; };
-  const RECT client = ClientRect();
-  return {client.left + line(Side::Left), client.top + line(Side::Top), client.right - line(Side::Right),
-          client.bottom - line(Side::Bottom)};
-}
+RECT TPanel::BelowBumpLine() const { return {0, bump_line_ ? kBumpLineWidth : 0, ClientWidth(), ClientHeight()}; }
 
 void TPanel::FrameChanged() {
   Invalidate();

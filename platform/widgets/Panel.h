@@ -7,10 +7,7 @@ namespace bv {
 
 enum TPanelBevel : std::uint8_t { bvNone, bvLowered, bvRaised };
 
-enum class Side : std::uint8_t { Left, Top, Right, Bottom };
-using Sides = FlagSet<Side>;
-
-// From the outside in: the border of BorderStyle, which is no part of the client area; the bump lines; the outer
+// From the outside in: the border of BorderStyle, which is no part of the client area; the bump line; the outer
 // bevel; BorderWidth pixels of the colour; the inner bevel. Aligned children and the caption get the rest.
 class TPanel : public TControl {
  public:
@@ -31,9 +28,9 @@ class TPanel : public TControl {
   // bsNone or bsSingle.
   TBorderStyle BorderStyle() const { return border_style_; }
   void SetBorderStyle(TBorderStyle style);
-  // The edges that have a raised line of two pixels.
-  Sides BumpSides() const { return bump_sides_; }
-  void SetBumpSides(Sides sides);
+  // A raised line of two pixels along the top edge.
+  bool BumpLine() const { return bump_line_; }
+  void SetBumpLine(bool bump_line);
 
  protected:
   void CreateParams(WindowParams& params) const override;
@@ -42,14 +39,14 @@ class TPanel : public TControl {
   void Paint(TCanvas& canvas) override;
 
  private:
-  RECT InsideBumpLines() const;
+  RECT BelowBumpLine() const;
   void FrameChanged();
 
   TAlignment alignment_ = taCenter;
   TPanelBevel bevel_inner_ = bvNone;
   TPanelBevel bevel_outer_ = bvRaised;
   TBorderStyle border_style_ = bsNone;
-  Sides bump_sides_;
+  bool bump_line_ = false;
   int bevel_width_ = 1;
   int border_width_ = 0;
 };

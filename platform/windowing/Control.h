@@ -30,7 +30,7 @@ constexpr UINT AlignmentFlag(TAlignment alignment) {
   return alignment == taCenter ? DT_CENTER : alignment == taRightJustify ? DT_RIGHT : DT_LEFT;
 }
 // Controls other than forms know the first two.
-enum TBorderStyle : std::uint8_t { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+enum TBorderStyle : std::uint8_t { bsNone, bsSingle, bsSizeable, bsDialog, bsSizeToolWin };
 
 // What never changes about a class of control.
 enum class ControlTrait : std::uint8_t {

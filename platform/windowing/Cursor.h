@@ -4,6 +4,6 @@
 namespace bv {
 
 // Positive numbers are slots for the library's own cursors (see TScreen::SetCursorSlot).
-enum TCursor : int { crDefault = 0, crArrow = -1, crHourGlass = -2, crHandPoint = -3, crSizeWE = -4 };
+enum TCursor : int { crDefault = 0, crHandPoint = -1, crSizeWE = -2 };
 
 }  // namespace bv

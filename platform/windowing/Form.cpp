@@ -148,7 +148,7 @@ void TForm::CreateParams(WindowParams& params) const {
 
   params.Style |= WS_CAPTION;
   if (border_style_ == bsSizeable || border_style_ == bsSizeToolWin) params.Style |= WS_THICKFRAME;
-  if (border_style_ == bsToolWindow || border_style_ == bsSizeToolWin) params.ExStyle |= WS_EX_TOOLWINDOW;
+  if (border_style_ == bsSizeToolWin) params.ExStyle |= WS_EX_TOOLWINDOW;
   if (border_style_ == bsDialog) params.ExStyle |= WS_EX_DLGMODALFRAME;
   if (!border_icons_.Empty()) params.Style |= WS_SYSMENU;
   if (border_style_ == bsSingle || border_style_ == bsSizeable) {
@@ -209,9 +209,7 @@ void TForm::VisibleChanging() {
   Application().Messages().Start();
   Handle();
   ShowFrameParts();
-  const Watch<TForm> self(this);
-  Fire(OnShow, *this);
-  if (self && !std::exchange(positioned_, true)) TakePosition();
+  if (!std::exchange(positioned_, true)) TakePosition();
 }
 
 RECT TForm::MonitorWorkArea() const { return WorkAreaAt(Bounds()); }

@@ -107,7 +107,6 @@ class TForm : public TControl {
 
   TNotifyEvent OnCreate;
   TNotifyEvent OnDestroy;
-  TNotifyEvent OnShow;
   TNotifyEvent OnDeactivate;
   std::function<void(TComponent& sender, TCloseAction& action)> OnClose;
 

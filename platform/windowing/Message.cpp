@@ -30,7 +30,6 @@ MouseEvent MouseEvent::From(const Message& message) {
   shift.Set(ShiftKey::Ctrl, message.WParam & MK_CONTROL);
   shift.Set(ShiftKey::LeftButton, message.WParam & MK_LBUTTON);
   shift.Set(ShiftKey::RightButton, message.WParam & MK_RBUTTON);
-  shift.Set(ShiftKey::MiddleButton, message.WParam & MK_MBUTTON);
   shift.Set(ShiftKey::DoubleClick, id == WM_LBUTTONDBLCLK || id == WM_RBUTTONDBLCLK || id == WM_MBUTTONDBLCLK);
   return {ButtonOf(id), shift, message.Point()};
 }

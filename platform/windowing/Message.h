@@ -21,7 +21,7 @@ struct Message {
 inline constexpr UINT CM_MOUSEENTER = 0xB013;
 inline constexpr UINT CM_MOUSELEAVE = 0xB014;
 
-enum class ShiftKey : std::uint8_t { Shift, Alt, Ctrl, LeftButton, RightButton, MiddleButton, DoubleClick };
+enum class ShiftKey : std::uint8_t { Shift, Alt, Ctrl, LeftButton, RightButton, DoubleClick };
 using TShiftState = FlagSet<ShiftKey>;
 
 // The modifier keys that are down, as of the message being handled.

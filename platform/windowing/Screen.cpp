@@ -56,7 +56,6 @@ HCURSOR TScreen::CursorHandle(TCursor cursor) const {
     return slot->second.Get();
   }
   switch (cursor) {
-    case crHourGlass: return LoadCursorW(nullptr, IDC_WAIT);
     case crHandPoint: return LoadCursorW(nullptr, IDC_HAND);
     case crSizeWE: return LoadCursorW(nullptr, IDC_SIZEWE);
     default: return LoadCursorW(nullptr, IDC_ARROW);

@@ -55,11 +55,9 @@ void AddPanels(TForm& form) {
   bordered.SetAlignment(taRightJustify);
   auto& bumped = Add<TPanel>(form, {205, 60}, L"Linie oben");
   bumped.SetBevelOuter(bvNone);
-  bumped.SetBumpSides({Side::Top});
+  bumped.SetBumpLine(true);
 
   Add<TBevel>(form, {10, 112});
-  Add<TBevel>(form, {70, 112}).SetShape(bsTopLine);
-  Add<TBevel>(form, {130, 112}).SetShape(bsBottomLine);
   auto& image = Add<TImage>(form, {205, 120});
   image.SetAutoSize(true);
   image.Picture().Assign(TIcon::FromResource(nullptr, IDI_INFORMATION));

@@ -99,7 +99,7 @@ bool TBVCustomTaskDialog::BuildLayout() {
   content_ = &CreateLabel(*this);
 
   ButtonBar = &CreateBar();
-  ButtonBar->SetBumpSides({Side::Top});
+  ButtonBar->SetBumpLine(true);
   verification_ = &CreateChild<TCheckBox>(*this, *ButtonBar);
   verification_->OnClick = [this](TComponent&) { Notify(TDN_VERIFICATION_CLICKED, verification_->Checked()); };
   expando_ = &CreateChild<TExpandButton>(*this, *ButtonBar);

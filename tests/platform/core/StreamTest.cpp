@@ -49,20 +49,4 @@ TEST_CASE("a file that is being written is shared with nobody") {
   CHECK_THROWS_AS(TFileStream(folder / L"a", FileMode::Create), EFCreateError);
 }
 
-TEST_CASE("a resource that a cut-off library no longer holds is missing") {
-  const TempFolder folder;
-  const auto load = [](const std::wstring& path) {
-    return UniqueModule(LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE));
-  };
-  const std::string file = ReadBytes(SystemStyleFile());
-  const UniqueModule whole = load(SystemStyleFile());
-  const std::string_view text = ResourceBytes(whole.Get(), L"TEXTFILE", L"BLUE_INI");
-  REQUIRE_FALSE(text.empty());
-
-  WriteBytes(folder / L"Cut.dll", file.substr(0, file.find(text) + text.size() / 2));
-  const UniqueModule cut = load(folder / L"Cut.dll");
-  REQUIRE(FindResourceW(cut.Get(), L"BLUE_INI", L"TEXTFILE"));
-  CHECK(ResourceBytes(cut.Get(), L"TEXTFILE", L"BLUE_INI").empty());
-}
-
 }  // namespace bv::test

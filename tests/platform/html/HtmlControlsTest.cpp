@@ -39,8 +39,6 @@ TEST_CASE_FIXTURE(LabelOnForm, "a label wraps in the width it was given and take
 
   Label.SetIsHtml(false);
   CHECK(Label.PlainText() == Label.Caption());
-  Label.SetAutoSize(false);
-  CHECK(Label.Width() == 300);
 }
 
 TEST_CASE_FIXTURE(LabelOnForm, "only a click on a link is reported, and its handler may free the label") {

@@ -43,7 +43,7 @@ TEST_CASE("mark-up leaves the plain text, and what is no mark-up stays in it") {
       {L"Müller & Söhne &x; &#; &#x; &#-5; &amp", L"Müller & Söhne &x; &#; &#x; &#-5; &amp"},
       {L"1 < 2 <3 <unbenannt> <b <i>x</i> <a href=\"y>z", L"1 < 2 <3 <unbenannt> <b x <a href=\"y>z"},
       {L"</b></font>a<img src='x>y'>b<u>", L"ab"}};
-  for (const auto& [html, plain] : cases) CHECK(LaidOut(html).PlainText() == plain);
+  for (const auto& [html, plain] : cases) CHECK(PlainTextOf(ParseHtml(html, TextFormat::Html)) == plain);
 
   const auto plain_text = [](TextFormat format) { return PlainTextOf(ParseHtml(L"<b>a</b>  b\r\nc\nd", format)); };
   CHECK(plain_text(TextFormat::HtmlWithLineBreaks) == L"a  b\r\nc\r\nd");

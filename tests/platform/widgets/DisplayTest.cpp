@@ -29,7 +29,7 @@ TEST_CASE("a panel draws its frame from the outside in and leaves the rest to al
   child.SetShape(bsTopLine);
   CHECK(child.Bounds() == RECT{1, 1, 99, 59});
 
-  panel.SetBumpSides({Side::Top});
+  panel.SetBumpLine(true);
   panel.SetBorderWidth(3);
   panel.SetBevelInner(bvLowered);
   CHECK(child.Bounds() == RECT{5, 7, 95, 55});
@@ -95,11 +95,7 @@ TEST_CASE("a memo keeps its lines however it wraps them") {
   const auto form = CreateScoped<TForm>();
   auto& memo = CreateChild<TMemo>(*form, *form);
   memo.SetLines(lines);
-  const LRESULT wrapped_lines = SendMessageW(memo.Handle(), EM_GETLINECOUNT, 0, 0);
-  CHECK((memo.Lines() == lines));
-
-  memo.SetWordWrap(false);
-  CHECK(SendMessageW(memo.Handle(), EM_GETLINECOUNT, 0, 0) < wrapped_lines);
+  CHECK(SendMessageW(memo.Handle(), EM_GETLINECOUNT, 0, 0) > lines.Count() + 1);
   CHECK((memo.Lines() == lines));
 }
 
