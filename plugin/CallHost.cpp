@@ -14,7 +14,8 @@ constexpr int kCodeDigits = 8;
 void Describe(const EXCEPTION_RECORD& record, HostException& exception) {
   exception.Code = record.ExceptionCode;
   if (record.ExceptionCode != kHostExceptionCode || record.NumberParameters < 1) return;
-  if (const auto* message = reinterpret_cast<const wchar_t*>(record.ExceptionInformation[0])) exception.Message = message;
+  if (const auto* message = reinterpret_cast<const wchar_t*>(record.ExceptionInformation[0]))
+    exception.Message = message;
 }
 
 }  // namespace
@@ -26,7 +27,8 @@ void RaiseAsBVException(const HostException& exception) {
 
 void detail::RunHostCall(const std::function<void()>& call) {
   HostException caught;
-  if (!TryForeignCall(call, [&](const EXCEPTION_RECORD& record) { Describe(record, caught); })) RaiseAsBVException(caught);
+  if (!TryForeignCall(call, [&](const EXCEPTION_RECORD& record) { Describe(record, caught); }))
+    RaiseAsBVException(caught);
 }
 
 }  // namespace bv

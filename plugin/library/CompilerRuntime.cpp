@@ -34,15 +34,15 @@ constinit FreeFunction free_tls_value = nullptr;
 extern const CreateSemaphoreFunction kRealCreateSemaphore asm("___real__imp__CreateSemaphoreW@16");
 extern const CreateSemaphoreFunction kWrappedCreateSemaphore asm("___wrap__imp__CreateSemaphoreW@16");
 
-constinit const CreateSemaphoreFunction kWrappedCreateSemaphore =
-    [](SECURITY_ATTRIBUTES* security, LONG count, LONG limit, const wchar_t* name) WINAPI {
-      const HANDLE semaphore = kRealCreateSemaphore(security, count, limit, name);
-      if (name || limit != kLockSemaphoreLimit) return semaphore;
-      for (std::atomic<HANDLE>& slot : lock_semaphores) {
-        if (HANDLE free = nullptr; slot.compare_exchange_strong(free, semaphore)) break;
-      }
-      return semaphore;
-    };
+constinit const CreateSemaphoreFunction kWrappedCreateSemaphore = [](SECURITY_ATTRIBUTES* security, LONG count,
+                                                                     LONG limit, const wchar_t* name) WINAPI {
+  const HANDLE semaphore = kRealCreateSemaphore(security, count, limit, name);
+  if (name || limit != kLockSemaphoreLimit) return semaphore;
+  for (std::atomic<HANDLE>& slot : lock_semaphores) {
+    if (HANDLE free = nullptr; slot.compare_exchange_strong(free, semaphore)) break;
+  }
+  return semaphore;
+};
 
 // NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" int __wrap___mingwthr_key_dtor(DWORD key, FreeFunction destroy) {

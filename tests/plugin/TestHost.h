@@ -14,9 +14,9 @@ namespace bv::test {
 struct Project {
   explicit Project(std::string_view viewer = {}, std::string_view user = {}) {
     const std::string own_folder = WideToAnsi(Folder.Path().substr(Folder.Path().rfind(L'\\')));
-    WriteBytes(File, "<BRENVIK><INSTALL><INSTDIR>s" + own_folder + "</INSTDIR></INSTALL><VIEWER><LANGUAGES>lsDE|sEN|sFR" +
-                         "</LANGUAGES>" + std::string(viewer) + "</VIEWER><USER>" + std::string(user) +
-                         "</USER></BRENVIK>");
+    WriteBytes(File, "<BRENVIK><INSTALL><INSTDIR>s" + own_folder +
+                         "</INSTDIR></INSTALL><VIEWER><LANGUAGES>lsDE|sEN|sFR" + "</LANGUAGES>" + std::string(viewer) +
+                         "</VIEWER><USER>" + std::string(user) + "</USER></BRENVIK>");
   }
 
   bool Holds(std::string_view bytes) const { return ReadBytes(File).find(bytes) != std::string::npos; }

@@ -120,7 +120,8 @@ TEST_CASE("a document type adds nothing to the tree") {
   REQUIRE(Load(tree, "<!DOCTYPE R [<!ENTITY e '<A/>text'>]><R>s&e;x</R>").empty());
   CHECK(Saved(tree) == kDeclaration + "\r\n<R>sx</R>");
   for (const std::string& growing : {"&a;&a;"s, std::string(10'000, 'b')}) {
-    CHECK(Load(tree, "<!DOCTYPE R [<!ENTITY a 'aa'><!ENTITY b '" + growing + "'>]><R c='&b;'/>").starts_with(L"entity"));
+    CHECK(
+        Load(tree, "<!DOCTYPE R [<!ENTITY a 'aa'><!ENTITY b '" + growing + "'>]><R c='&b;'/>").starts_with(L"entity"));
   }
 }
 

@@ -98,9 +98,9 @@ TEST_CASE_FIXTURE(StartedFrame, "no error leaves the main form's destruction") {
 
 TEST_CASE_FIXTURE(LoadedFrame, "the icon is the configured file's in the viewer, else the library's") {
   // One black pixel.
-  constexpr unsigned char kIcon[] = {0, 0, 1, 0, 1,  0, 1, 1, 0, 0, 1, 0, 24, 0, 48, 0, 0, 0, 22, 0, 0, 0, 40, 0,
-                                     0, 0, 1, 0, 0,  0, 2, 0, 0, 0, 1, 0, 24, 0, 0,  0, 0, 0, 8,  0, 0, 0, 0,  0,
-                                     0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0, 0, 0,  0, 0,  0, 0, 0, 0,  0, 0, 0};
+  constexpr unsigned char kIcon[] = {0, 0, 1, 0, 1, 0, 1, 1, 0, 0, 1, 0, 24, 0, 48, 0, 0, 0, 22, 0, 0, 0, 40, 0,
+                                     0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24, 0, 0,  0, 0, 0, 8,  0, 0, 0, 0,  0,
+                                     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  0, 0,  0, 0, 0, 0,  0, 0, 0};
   std::string file(std::begin(kIcon), std::end(kIcon));
   bool from_file = false;
   SUBCASE("an icon") { from_file = true; }

@@ -140,16 +140,17 @@ TEST_CASE_FIXTURE(Connected, "nothing is sent or read beyond a buffer") {
 }
 
 TEST_CASE_FIXTURE(Connected, "damaged answers give a result or an exception") {
-  FeedDamaged("sName|Gr\xC3\xB6\xC3\x9F"
-              "e\0s12\0s1.5\0\0"sv,
-              [&](std::string_view answer) {
-                Answer(answer);
-                Sent.clear();
-                Config->ReadString(L"K", {});
-                Config->ReadRawData(L"K");
-                Config->ReadVersion();
-                ListOf(&IKivConfigNat::ReadAttributeList, *Config, L"K");
-              });
+  FeedDamaged(
+      "sName|Gr\xC3\xB6\xC3\x9F"
+      "e\0s12\0s1.5\0\0"sv,
+      [&](std::string_view answer) {
+        Answer(answer);
+        Sent.clear();
+        Config->ReadString(L"K", {});
+        Config->ReadRawData(L"K");
+        Config->ReadVersion();
+        ListOf(&IKivConfigNat::ReadAttributeList, *Config, L"K");
+      });
 }
 
 TEST_CASE_FIXTURE(Connected, "a refused operation names itself and sends nothing") {

@@ -92,7 +92,11 @@ TEST_CASE("each InitW sets the title, and only the first starts the plug-in") {
 TEST_CASE("a text is translated in place in UTF-8 mode only") {
   const Loaded loaded(ProductFile(), Viewer, {}, "<ViewerSprache>sEN</ViewerSprache>");
   loaded.InitW();
-  CHECK(Refreshed(loaded, "!!Schlie\xDF" "en") == "!!Schlie\xDF" "en");
+  CHECK(Refreshed(loaded,
+                  "!!Schlie\xDF"
+                  "en") ==
+        "!!Schlie\xDF"
+        "en");
   loaded.Plugin->SetUTF8Mode(1);
   CHECK(Refreshed(loaded, "!!Schließen") == "Close");
   CHECK(Refreshed(loaded, "!!Werkzeuge") == "Tools");

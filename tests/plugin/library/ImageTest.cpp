@@ -61,9 +61,9 @@ TEST_CASE("it exports three functions, by name and by ordinal") {
 }
 
 TEST_CASE("it imports only the host's library and those of Windows XP") {
-  const std::set<std::string> allowed{"KIVAPIDLL.DLL", "ADVAPI32.DLL", "COMCTL32.DLL", "GDI32.DLL",
-                                      "KERNEL32.DLL",  "MSIMG32.DLL",  "MSVCRT.DLL",   "OLE32.DLL",    "OLEACC.DLL",
-                                      "OLEAUT32.DLL",  "SHELL32.DLL",  "USER32.DLL",   "UXTHEME.DLL",  "VERSION.DLL"};
+  const std::set<std::string> allowed{"KIVAPIDLL.DLL", "ADVAPI32.DLL", "COMCTL32.DLL", "GDI32.DLL",  "KERNEL32.DLL",
+                                      "MSIMG32.DLL",   "MSVCRT.DLL",   "OLE32.DLL",    "OLEACC.DLL", "OLEAUT32.DLL",
+                                      "SHELL32.DLL",   "USER32.DLL",   "UXTHEME.DLL",  "VERSION.DLL"};
   const host::Plugin plugin(ProductFile());
   const HMODULE module = plugin.Module();
   for (auto* entry = Directory<IMAGE_IMPORT_DESCRIPTOR>(module, IMAGE_DIRECTORY_ENTRY_IMPORT); entry->Name; ++entry) {
@@ -99,7 +99,8 @@ TEST_CASE("a process that exits without unloading ends cleanly, and no module en
 }
 
 TEST_CASE("the stand-in's tour succeeds for both editions and for an old viewer") {
-  for (const auto* arguments : {L"", L"--authoring", L"5.9"}) CHECK(Process(InDist(L"Host.exe"), arguments).Wait() == 0);
+  for (const auto* arguments : {L"", L"--authoring", L"5.9"})
+    CHECK(Process(InDist(L"Host.exe"), arguments).Wait() == 0);
   CHECK(Process(InDist(L"Host.exe"), L"--nonsense").Wait() == 1);
 }
 
