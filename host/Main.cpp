@@ -4,6 +4,7 @@
 // step. The exit code is 0 only when every answer was right.
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -80,7 +81,7 @@ class Tour {
 
   void Load() {
     const std::wstring file = Concat({GetExeDir(), L"\\", kPluginFile});
-    plugin_.emplace(file);
+    plugin_ = std::make_unique<Plugin>(file);
     Report("load", Concat({kPluginFile, L" ", GetFileVersionString(file)}), plugin_->GetUTF8Mode() == 0);
     plugin_->SetUTF8Mode(1);
     Report("SetUTF8Mode", L"GetUTF8Mode gives " + IntToStr(plugin_->GetUTF8Mode()), plugin_->GetUTF8Mode() == 1);
@@ -153,7 +154,7 @@ class Tour {
 
   const Options options_;
   Session host_;
-  std::optional<Plugin> plugin_;
+  std::unique_ptr<Plugin> plugin_;
   bool all_right_ = true;
 };
 

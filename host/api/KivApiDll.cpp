@@ -151,9 +151,10 @@ EXPORT Record* WINAPI GetExportFunktionRecordW() { return host->OffersExportReco
 
 EXPORT int WINAPI CallConfig(int code, const char* key, const char* value, char* buffer) {
   const Command command{code, key, value, buffer};
-  std::optional<int> result = host->OnCommand ? host->OnCommand(command) : std::nullopt;
-  if (!result) Serve([&] { result = Execute(command, *host->Config); });
-  return *result;
+  if (const std::optional<int> answer = host->OnCommand ? host->OnCommand(command) : std::nullopt) return *answer;
+  int result = 0;
+  Serve([&] { result = Execute(command, *host->Config); });
+  return result;
 }
 
 EXPORT int WINAPI ExecTranslateW(const wchar_t* text, wchar_t* buffer) {
