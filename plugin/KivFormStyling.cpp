@@ -10,7 +10,6 @@
 #include "platform/widgets/grid/TreeStringGrid.h"
 #include "ui/controls/BVToolBar.h"
 #include "ui/controls/_4grids.h"
-#include "ui/forms/BVForms.h"
 #include "ui/translation/_LanguageDLL.h"
 
 namespace bv {
@@ -45,7 +44,8 @@ void RestyleMainMenu(TMainMenu& menu) {
 }
 
 void RestyleInplaceEditor(TTreeInplaceEditor& editor) {
-  editor.Font().SetSize(TBVForm::ScaleToScreen(editor.Font().Size()));
+  // It is no control, so the form's own scaling has passed it over.
+  editor.Font().ScaleBy(ScreenPixelsPerInch(), kDesignPixelsPerInch);
   editor.Font().SetName(GetFormFontName());
 }
 

@@ -37,12 +37,12 @@ struct ShownGrid {
   // In the view, while nothing is scrolled.
   static POINT At(int row, int column = 1) { return {column * 100 + 50, row * 20 + 10}; }
   void Click(int row, TShiftState shift = {}) { ClickAt(Grid.View(), At(row), MouseButton::Left, shift); }
-  void RightClick(int row, TShiftState shift = {}) { ClickAt(Grid.View(), At(row), MouseButton::Right, shift); }
 
   // Half a click: one of the MOUSEEVENTF_ flags at a point of the view.
   void Mouse(DWORD action, POINT at) {
+    const POINT target = Grid.View().ClientToScreen(at);
     MoveMouse(Grid.View(), at);
-    mouse_event(action, 0, 0, 0, 0);
+    MouseEventAt(target, action);
     Pump();
   }
 

@@ -32,14 +32,6 @@ class HeldKeys : NonCopyable {
   TShiftState shift_;
 };
 
-// The event brings its own position: on a loaded machine a late report of an earlier move may take the mouse back.
-void MouseEventAt(POINT screen_point, DWORD flags) {
-  constexpr int kFullScale = 0x10000;
-  const auto middle_of = [](int pixel, int pixels) { return MulDiv(2 * pixel + 1, kFullScale, 2 * pixels); };
-  mouse_event(flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, middle_of(screen_point.x, Screen().Width()),
-              middle_of(screen_point.y, Screen().Height()), 0, 0);
-}
-
 TBitmap Capture(HWND window, const RECT& screen_rect) {
   Pump();
   RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
@@ -99,6 +91,13 @@ void MoveMouse(TControl& control, POINT at) {
     Pump();
     if (GetCursorPos(&reached) && reached == target) break;
   }
+}
+
+void MouseEventAt(POINT screen_point, DWORD flags) {
+  constexpr int kFullScale = 0x10000;
+  const auto middle_of = [](int pixel, int pixels) { return MulDiv(2 * pixel + 1, kFullScale, 2 * pixels); };
+  mouse_event(flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, middle_of(screen_point.x, Screen().Width()),
+              middle_of(screen_point.y, Screen().Height()), 0, 0);
 }
 
 void ClickAt(TControl& control, POINT at, MouseButton button, TShiftState shift) {

@@ -29,6 +29,10 @@ void MoveMouse(TControl& control, POINT at);
 void ClickAt(TControl& control, POINT at, MouseButton button = MouseButton::Left, TShiftState shift = {});
 void ClickOn(TControl& control);
 
+// Queues one event of the real mouse, given by its MOUSEEVENTF_ flags. It brings its own position, because on a loaded
+// machine a late report of an earlier move may take the mouse back.
+void MouseEventAt(POINT screen_point, DWORD flags);
+
 // Rests the mouse on a control until a new hint is shown, which stays until the mouse leaves.
 THintWindow& HoverForHint(TControl& control);
 

@@ -23,8 +23,9 @@ LRESULT TBVTreeGridView::WndProc(const Message& message) {
     if (auto* editor = dynamic_cast<TBVTreeInplaceEditor*>(InplaceEditor())) editor->InplaceEditorNotify();
     return 0;
   }
+  const Watch<TBVTreeGridView> self(this);
   if (message.Id == WM_LBUTTONDOWN) PrepareLeftPress(message.Point());
-  return TTreeGridView::WndProc(message);
+  return self ? TTreeGridView::WndProc(message) : 0;
 }
 
 void TBVTreeGridView::MouseDown(const MouseEvent& event) {

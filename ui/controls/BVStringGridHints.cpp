@@ -82,7 +82,11 @@ void TBVStringGrid::UpdateHint(int column, int row) {
   for (int c = 0; c < table.ColCount(); ++c) {
     for (int r = 0; r < table.RowCount(); ++r) hint_flyer_->SetCell(c, r, table.GetCell(c, r));
   }
-  if (moved) hint_flyer_->SetBounds(RectAt(HintPosition(hit.X, column, row), RectSize(hint_flyer_->Bounds())));
+  if (moved) {
+    const POINT position = HintPosition(hit.X, column, row);
+    if (!self) return;
+    hint_flyer_->SetBounds(RectAt(position, RectSize(hint_flyer_->Bounds())));
+  }
   hint_flyer_->ShowFlyer(true);
 }
 
@@ -92,16 +96,19 @@ void TBVStringGrid::DropHint() {
 }
 
 POINT TBVStringGrid::HintPosition(int x, int column, int row) const {
+  const Watch<const TBVStringGrid> self(this);
   POINT position{};
-  if (OnGetHintTop) {
-    position.y = OnGetHintTop(row, column, x);
+  // The handlers are copied because they may replace themselves or free the grid.
+  if (const HintEdgeEvent get_top = OnGetHintTop) {
+    position.y = get_top(row, column, x);
   } else if (row < RowCount()) {
     for (const PlacedRow& shown : View().RowsInView()) {
       if (shown.Item->Index() < row) position.y = shown.Bottom;
     }
   }
-  if (OnGetHintLeft) {
-    position.x = OnGetHintLeft(row, column, x);
+  if (!self) return position;
+  if (const HintEdgeEvent get_left = OnGetHintLeft) {
+    position.x = get_left(row, column, x);
   } else if (column >= 0 && column < ColCount()) {
     position.x = ColumnLeft(column) + x + kHintDistance;
   }

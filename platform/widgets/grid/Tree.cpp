@@ -94,7 +94,8 @@ void TTree::ExpandedChanged(TTreeItem& item) {
   selection_.SetAnchor(&item);
   Refresh();
   const Watch<TTree> self(this);
-  AnnounceSelection();
+  selection_.TakeChange();
+  Fire(OnAfterSelectionChange, *this);
   if (self) Fire(OnItemFocused, *this);
 }
 
@@ -182,7 +183,12 @@ void TTree::SetFocusedItem(TTreeItem* item) {
   Fire(OnItemFocused, *this);
 }
 
-int TTree::FocusedColumn() const { return focused_column_ < ColumnCount() ? focused_column_ : 0; }
+int TTree::FocusedColumn() const {
+  if (!show_columns_) return 0;
+  if (focused_column_ < ColumnCount() && header_->Section(focused_column_).Visible()) return focused_column_;
+  const std::vector<ColumnSpan> spans = header_->Spans();
+  return spans.empty() ? 0 : spans.front().Column;
+}
 
 void TTree::SetFocusedColumn(int column) {
   if (AssignIfChanged(focused_column_, std::max(0, column))) RowLooksChanged();

@@ -1,8 +1,8 @@
 // A list of rows that may have children, in one column or several. It is a frame around a header, the view that shows
 // the rows, and two scroll bars. Painting, scrolling and moving the focus look only at the rows in view.
 //
-// The handlers that supply or draw content (virtual texts, pictures, OnItemDraw) must not change the tree. All others
-// may, and may free it.
+// The handlers that supply, compare or draw content (virtual texts, pictures, sorting, OnItemDraw) must not change the
+// tree. All others may, and may free it.
 #pragma once
 
 #include "platform/html/HtmlLayout.h"
@@ -115,6 +115,7 @@ class TTree : public TControl {
   TTreeItem* FocusedItem() const { return focused_.Get(); }
   // Without MultiSelect the selection follows. The anchor stays.
   void SetFocusedItem(TTreeItem* item);
+  // The first visible column while the one that was set is hidden or gone.
   int FocusedColumn() const;
   void SetFocusedColumn(int column);
 
@@ -133,7 +134,7 @@ class TTree : public TControl {
   // A press beside the rows leaves the focus; leaves the selection, and so does one on the only selected row.
   bool AlwaysKeepFocus = true;
   bool AlwaysKeepSelection = true;
-  // Collapsing a row that hides the focused one focuses that row.
+  // Collapsing a row that hides the focused one focuses and selects that row, and fires the events for both.
   bool MoveFocusOnCollapse = false;
   bool IgnoreEnabled = false;
   // F2 and a double click open an in-place editor.

@@ -49,7 +49,8 @@ void TTreeGridView::DoubleClick(const TreeHit& hit) {
 TTreeGridView::PressResult TTreeGridView::ApplyPress(TreeHit hit, const MouseEvent& event) {
   const Watch<TTreeGridView> self(this);
   AcceptEdit();
-  if (!self) return PressResult::Swallowed;
+  // OnEdited may have done anything.
+  if (!self || hit.Column >= tree_.ColumnCount()) return PressResult::Swallowed;
   tree_.Selection().TakeChange();
   PendingSelection.reset();
   pressed_check_box_ = drag_candidate_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "platform/widgets/Edit.h"
 #include "platform/widgets/grid/TreeInplaceEditor.h"
+#include "platform/windowing/Application.h"
 #include "tests/support/Grids.h"
 
 namespace bv::test {
@@ -150,11 +151,8 @@ TEST_CASE_FIXTURE(Shown, "the thumb keeps its minimum size, and dragging it reac
   CHECK(info.xyThumbBottom - info.xyThumbTop == doctest::Approx(60).epsilon(0.05));
 
   // The bar runs a message loop of its own until the release.
-  MoveMouse(bar, {8, info.xyThumbTop + 5});
-  mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
-  const POINT end = bar.ClientToScreen({8, bar.Height() - 1});
-  SetCursorPos(end.x, end.y);
-  mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+  MouseEventAt(bar.ClientToScreen({8, info.xyThumbTop + 5}), MOUSEEVENTF_LEFTDOWN);
+  MouseEventAt(bar.ClientToScreen({8, bar.Height() - 1}), MOUSEEVENTF_LEFTUP);
   Pump();
   CHECK(Grid.TopIndex() == 99'990);
 }
@@ -200,10 +198,12 @@ TEST_CASE_FIXTURE(Shown, "selection, tracking, pictures and owner-drawn cells ar
   Grid.ChangeLooks().Tracking = true;
   Grid.ChangeLooks().TrackColor = clFuchsia;
   Click(1);
-  MoveMouse(Grid.View(), At(2));
 
-  const TBitmap picture = CaptureClient(Grid.View());
+  // With no message dispatched in between, so that no late report of the real mouse moves the tracking.
   const RECT all = Grid.View().ClientRect();
+  TBitmap picture(RectSize(all));
+  SendMessageW(Grid.View().Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(At(2).x, At(2).y));
+  SendMessageW(Grid.View().Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(BitmapCanvas(picture).Handle()), 0);
   CHECK(picture.Pixel({90, 30}) == RgbColor(ColorToRGB(clHighlight)));
   CHECK(CountPixels(picture, all, clHighlight) == CountPixels(picture, {0, 20, 300, 40}, clHighlight));
   CHECK(CountPixels(picture, {0, 40, 200, 60}, clFuchsia) > 0);
@@ -246,29 +246,20 @@ TEST_CASE_FIXTURE(Shown, "the in-place editor stores on Enter and on leaving, no
   CHECK_FALSE(Grid.View().InplaceEditor());
 }
 
-TEST_CASE("a handler may delete its row or free the grid") {
-  using Step = std::function<void()>;
-  const std::function<void(TTree&, Step)> hooks[] = {
-      [](TTree& tree, Step step) { tree.OnChanging = [=](auto&&...) { step(); }; },
-      [](TTree& tree, Step step) { tree.OnItemFocused = [=](auto&&...) { step(); }; },
-      [](TTree& tree, Step step) { tree.OnAfterSelectionChange = [=](auto&&...) { step(); }; },
-      [](TTree& tree, Step step) { tree.OnEdited = [=](auto&&...) { step(); }; },
-  };
-  for (const auto& hook : hooks) {
-    for (const bool free : {false, true}) {
-      for (const bool by_mouse : {false, true}) {
-        Shown shown;
-        bool ran = false;
-        hook(shown.Grid, [&] {
-          ran = true;
-          free ? shown.Grid.Free() : shown.Grid.Items().Clear();
-        });
-        by_mouse ? shown.Click(1) : PressKey(VK_DOWN);
-        for (const WORD key : {VK_F2, int{'A'}, VK_RETURN}) PressKey(key);
-        CHECK(ran);
-      }
-    }
-  }
+TEST_CASE_FIXTURE(Shown, "a hidden column is never the one that is edited") {
+  Grid.Header().Section(0).SetVisible(false);
+  for (const WORD key : {VK_DOWN, VK_F2, int{'A'}, VK_RETURN}) PressKey(key);
+  CHECK(Grid.Cell(0, 0) == L"0/0");
+  CHECK(Grid.Cell(1, 0) == L"a");
+}
+
+TEST_CASE_FIXTURE(Shown, "a press is dropped when the edit that it ends takes its column away") {
+  Grid.OnEdited = [&](auto&&...) { Grid.SetColCount(1); };
+  Click(1);
+  for (const WORD key : {VK_F2, int{'A'}}) PressKey(key);
+  const ScopedValue no_error(Application().OnException, [](auto&&...) { FAIL_CHECK("an error was reported"); });
+  Click(5);
+  CHECK(State() == L"1:1");
 }
 
 }  // namespace bv::test

@@ -22,6 +22,16 @@ TEST_CASE("a form restyles its trees and in-place editors") {
   CHECK(tree.DefaultRowHeight() == 18);
 }
 
+TEST_CASE("an in-place editor's font is scaled once, like that of the cells" * doctest::test_suite("144 dpi")) {
+  for (const bool in_pixels : {false, true}) {
+    const auto form = CreateScoped<TestForm>(nullptr, [&](TestForm& self) {
+      TFont& font = Create<TTreeInplaceEditor>(self).Font();
+      in_pixels ? font.SetHeight(-12) : font.SetSize(9);
+    });
+    CHECK(form->FirstOwned<TTreeInplaceEditor>()->Font().Height() == -18);
+  }
+}
+
 TEST_CASE("a form gives a tree string grid's heights above 10 the one that goes with its font") {
   TFont font;
   font.SetSize(14);

@@ -4,13 +4,25 @@
 #include "tests/support/Leaks.h"
 #include "ui/controls/BVFlyer.h"
 #include "ui/controls/BVStringGrid.h"
+#include "ui/theming/BVHooking.h"
 
 namespace bv::test {
 namespace {
 
+// A late report from the display may take the real mouse back at any moment, so the grid is told of this one.
+constinit POINT mouse_position{};
+
+BOOL WINAPI GetMousePosition(POINT* position) {
+  *position = mouse_position;
+  return TRUE;
+}
+
 // The hint reads "row column picture".
 struct Hinted : ShownGrid<TBVStringGrid> {
   Hinted() {
+    decltype(&GetCursorPos) real = nullptr;
+    HookImport("user32.dll", "GetCursorPos", &GetMousePosition, real);
+    REQUIRE((real != nullptr));
     StartStringGrid();
     Grid.ShowCellHints = true;
     Grid.OnGetCellHint = [this](T2DStringArray& table, int row, int column, int picture, POINT, bool& show) {
@@ -19,6 +31,11 @@ struct Hinted : ShownGrid<TBVStringGrid> {
       if (row == 7) throw Exception(L"kaputt");
       if (row != 6) show = true;
     };
+  }
+
+  ~Hinted() {
+    EndHooking();
+    StartHooking();
   }
 
   // Where it is never under the mouse.
@@ -30,7 +47,8 @@ struct Hinted : ShownGrid<TBVStringGrid> {
   std::wstring HintText() const { return Flyer.Visible() ? Flyer.GetFlyerCell(1, 0) : L"hidden"; }
 
   std::wstring MoveTo(POINT at) {
-    MoveMouse(Grid.View(), at);
+    mouse_position = Grid.View().ClientToScreen(at);
+    SendMessageW(Grid.View().Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
     return HintText();
   }
 
@@ -125,6 +143,20 @@ TEST_CASE_FIXTURE(Hinted, "the hint's place counts the rows in view and the visi
   Grid.SetTopIndex(2);
   Grid.Header().Section(0).SetVisible(false);
   CHECK(Grid.HintPosition(0, 2, 5) == POINT{110, 40});
+}
+
+TEST_CASE_FIXTURE(Hinted, "the handlers of a hint may free the grid") {
+  const Watch<TBVStringGrid> grid(&Grid);
+  const auto free_grid = [&](auto&&...) {
+    Grid.Free();
+    return 0;
+  };
+  SUBCASE("content") { Grid.OnGetCellHint = free_grid; }
+  SUBCASE("top") { Grid.OnGetHintTop = free_grid; }
+  SUBCASE("left") { Grid.OnGetHintLeft = free_grid; }
+  MoveTo(At(1));
+  Grid.HintTimerTick();
+  CHECK_FALSE(grid);
 }
 
 TEST_CASE("string grids and their hints leave nothing behind") {

@@ -117,6 +117,22 @@ TEST_CASE_FIXTURE(Shown, "a click on a check box toggles it, is reported once an
   CHECK(State() == L":");
 }
 
+TEST_CASE_FIXTURE(Shown, "an expand button selects for the right button, and reports the focus that it moves") {
+  constexpr POINT kButton{8, 10};
+  Grid.Items().Add(&Row(0));
+  ClickAt(Grid.View(), kButton, kRight);
+  CHECK_FALSE(Row(0).Expanded());
+  ClickAt(Grid.View(), kButton);
+  Play({{1, kCtrl, L"0 1:1"}, {1, kCtrl, L"0:1"}});
+
+  Presses = Changes = 0;
+  Grid.MoveFocusOnCollapse = true;
+  ClickAt(Grid.View(), kButton);
+  CHECK(State() == L"0:0");
+  CHECK(Changes == 1);
+  CHECK(Presses == 1);
+}
+
 TEST_CASE_FIXTURE(Shown, "after any key the focused row is selected, unless Ctrl has just unselected a row") {
   Play({{1, {}, L"1:1"}, {3, kCtrl, L"1 3:3"}});
   const std::tuple<WORD, TShiftState, const wchar_t*> steps[] = {{VK_DOWN, {}, L"4:4"},
@@ -161,13 +177,15 @@ TEST_CASE_FIXTURE(Shown, "the comparison of rows can be replaced") {
 }
 
 TEST_CASE_FIXTURE(Shown, "mouse moves over the header are reported with the header as sender") {
-  POINT at{};
+  bool reported = false;
   Grid.OnHeaderMouseMove = [&](TComponent& sender, const MouseEvent& event) {
     CHECK(sender.ClassName() == "TBVStringGridHeader");
-    at = event.At;
+    reported |= event.At == POINT{130, 7};
   };
-  MoveMouse(Grid.Header(), {130, 7});
-  CHECK(PumpUntil([&] { return at == POINT{130, 7}; }));
+  CHECK(PumpUntil([&] {
+    MoveMouse(Grid.Header(), {130, 7});
+    return reported;
+  }));
 }
 
 TEST_CASE_FIXTURE(Shown, "a chosen in-place editor is notified from the message loop") {
