@@ -73,8 +73,16 @@ void TBiggerIniFile::WriteFont(std::wstring_view section, std::wstring_view key,
 void TBiggerIniFile::ReadNumberedList(std::wstring_view section, TWideStringList& target,
                                       std::wstring_view default_value, std::wstring_view prefix, int base,
                                       bool prefixed_count) {
-  const int count = ReadInteger(section, CountKey(prefix, prefixed_count), 0);
-  for (int i = 0; i < count; ++i) target.Add(ReadString(section, ItemKey(prefix, base, i), default_value));
+  const std::wstring count_key = CountKey(prefix, prefixed_count);
+  const int count = ReadInteger(section, count_key, 0);
+  if (count <= 0) return;
+  // Each item of a list that was written takes a line of its section, as does the count. A count beyond the section's
+  // lines claims more than the file holds, and reads only as many entries as the section has lines.
+  const IniSection* found = FindSectionKey(section, count_key, false).Section;
+  const int lines = found ? found->Lines().Count() : 0;
+  for (int i = 0; i < std::min(count, lines); ++i) {
+    target.Add(ReadString(section, ItemKey(prefix, base, i), default_value));
+  }
 }
 
 void TBiggerIniFile::WriteNumberedList(std::wstring_view section, const TWideStringList& source,

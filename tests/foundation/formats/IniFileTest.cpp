@@ -30,6 +30,17 @@ struct IniFile {
   TBiggerIniFile Ini;
 };
 
+// Counts the reads, so that a numbered list read to a damaged count fails a test instead of running out of memory.
+struct CountingIni : TBiggerIniFile {
+  using TBiggerIniFile::TBiggerIniFile;
+  std::wstring ReadString(std::wstring_view section, std::wstring_view key, std::wstring_view value) override {
+    if (++Reads > kMostReads) throw std::runtime_error("read beyond what the file holds");
+    return TBiggerIniFile::ReadString(section, key, value);
+  }
+  static constexpr int kMostReads = 100;
+  int Reads = 0;
+};
+
 }  // namespace
 
 TEST_CASE_FIXTURE(IniFile, "the options shape the lines that are loaded") {
@@ -202,6 +213,28 @@ TEST_CASE_FIXTURE(IniFile, "numbered lists") {
   TWideStringList list{L"before"};
   Ini.ReadNumberedList(L"S", list, L"none", L"File", 0, false);
   CHECK(list == TWideStringList{L"before", L"none", L"x"});
+}
+
+TEST_CASE_FIXTURE(IniFile, "a numbered list reads no more entries than its section can hold") {
+  const struct {
+    std::string_view File;
+    TWideStringList Read;
+  } cases[] = {
+      {"[S]\nCount=3\nItem0=a\nItem2=c\nother=1\n", {L"a", L"-", L"c"}},
+      {"[S]\nItem1=b\nCount=2\n", {L"-", L"b"}},
+      {"[S]\nCount=2147483647\nItem0=a\n", {L"a", L"-"}},
+      {"[S]\nCount=5\nItem1=b\nItem3=d\n", {L"-", L"b", L"-"}},
+      {"[S]\nCount=-1\nItem0=a\n", {}},
+      {"[S]\nCount=1\n[T]\nItem0=a\n", {L"-"}},
+  };
+  for (const auto& c : cases) {
+    CAPTURE(c.File);
+    WriteBytes(Name, c.File);
+    CountingIni ini(Name);
+    TWideStringList list;
+    ini.ReadNumberedList(L"S", list, L"-", L"Item", 0, false);
+    CHECK(list == c.Read);
+  }
 }
 
 TEST_CASE_FIXTURE(IniFile, "fonts") {
