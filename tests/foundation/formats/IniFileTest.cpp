@@ -223,7 +223,8 @@ TEST_CASE_FIXTURE(IniFile, "a numbered list reads no more entries than its secti
       {"[S]\nCount=3\nItem0=a\nItem2=c\nother=1\n", {L"a", L"-", L"c"}},
       {"[S]\nItem1=b\nCount=2\n", {L"-", L"b"}},
       {"[S]\nCount=2147483647\nItem0=a\n", {L"a", L"-"}},
-      {"[S]\nCount=5\nItem1=b\nItem3=d\n", {L"-", L"b", L"-"}},
+      {"[S]\nCount=5\nItem1=b\nItem3=d\n", {L"-", L"b", L"-", L"d"}},
+      {"[S]\nCount=2147483647\nItem5=f\n", {L"-", L"-", L"-", L"-", L"-", L"f"}},
       {"[S]\nCount=-1\nItem0=a\n", {}},
       {"[S]\nCount=1\n[T]\nItem0=a\n", {L"-"}},
   };
