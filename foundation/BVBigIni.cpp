@@ -58,10 +58,11 @@ void TBigIniFile::SetFileName(std::wstring_view name) {
   // Bound to a file that it could not read, the object would replace it at the next flush.
   file_name_.clear();
   ScopeExit clear_on_failure([this] { Clear(); });
+  // Loading may find the file in need of cleaning, and then marks it modified so that the next flush writes it.
+  Modified = false;
   if (!new_name.empty()) LoadFromFile(new_name);
   clear_on_failure.Dismiss();
   file_name_ = std::move(new_name);
-  Modified = false;
 }
 
 void TBigIniFile::LoadFromFile(std::wstring_view name) {

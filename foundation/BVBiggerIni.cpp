@@ -1,5 +1,7 @@
 // TBiggerIniFile of BVBigIni.h.
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 #include "foundation/BVBigIni.h"
 #include "foundation/CommaSeparatedInfo.h"
@@ -19,12 +21,20 @@ std::wstring ItemKey(std::wstring_view prefix, int base, int index) {
   return Concat({prefix, IntToStr(std::int64_t{base} + index)});
 }
 
+// The index, counted from `base`, of the item whose key is `key`; none when `key` is not that of an item.
+std::optional<int> ItemIndex(std::wstring_view key, std::wstring_view prefix, int base) {
+  const auto number = TryStrToInt(key.substr(std::min(prefix.size(), key.size())));
+  if (!number) return std::nullopt;
+  const std::int64_t index = std::int64_t{*number} - base;
+  if (index < 0 || index > std::numeric_limits<int>::max()) return std::nullopt;
+  if (!SameText(key, ItemKey(prefix, base, static_cast<int>(index)))) return std::nullopt;
+  return static_cast<int>(index);
+}
+
 // Whether `key` is that of one of the first `count` items.
 bool IsItemKey(std::wstring_view key, std::wstring_view prefix, int base, int count) {
-  const auto number = TryStrToInt(key.substr(std::min(prefix.size(), key.size())));
-  if (!number) return false;
-  const std::int64_t index = std::int64_t{*number} - base;
-  return index >= 0 && index < count && SameText(key, ItemKey(prefix, base, static_cast<int>(index)));
+  const auto index = ItemIndex(key, prefix, base);
+  return index && *index < count;
 }
 
 }  // namespace
@@ -73,8 +83,25 @@ void TBiggerIniFile::WriteFont(std::wstring_view section, std::wstring_view key,
 void TBiggerIniFile::ReadNumberedList(std::wstring_view section, TWideStringList& target,
                                       std::wstring_view default_value, std::wstring_view prefix, int base,
                                       bool prefixed_count) {
-  const int count = ReadInteger(section, CountKey(prefix, prefixed_count), 0);
-  for (int i = 0; i < count; ++i) target.Add(ReadString(section, ItemKey(prefix, base, i), default_value));
+  const std::wstring count_key = CountKey(prefix, prefixed_count);
+  const int count = ReadInteger(section, count_key, 0);
+  if (count <= 0) return;
+  // Each item of a list that was written takes a line of its section, as does the count. A count beyond the section's
+  // lines claims more than the file holds: it reads as many entries as the section has lines, and never fewer than
+  // reach its last item that is there.
+  const IniSection* found = FindSectionKey(section, count_key, false).Section;
+  if (!found) return;
+  int entries = found->Lines().Count();
+  if (count > entries) {
+    for (const std::wstring& line : found->Lines()) {
+      const auto key = KeyOfLine(line);
+      const auto index = key ? ItemIndex(*key, prefix, base) : std::nullopt;
+      if (index && *index < count) entries = std::max(entries, *index + 1);
+    }
+  }
+  for (int i = 0; i < std::min(count, entries); ++i) {
+    target.Add(ReadString(section, ItemKey(prefix, base, i), default_value));
+  }
 }
 
 void TBiggerIniFile::WriteNumberedList(std::wstring_view section, const TWideStringList& source,

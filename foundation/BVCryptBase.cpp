@@ -55,6 +55,14 @@ void TCrypt::SetNoPadding(bool value) {
   SetNoFullPadBlock(false);
 }
 
+void TCrypt::SetUse8ByteKey(bool value) {
+  if (value) {
+    key_in_use_ = KeySlot::Of8;
+  } else if (key_in_use_ == KeySlot::Of8) {
+    key_in_use_ = KeySlot::Of16;
+  }
+}
+
 void TCrypt::SetKey(const CipherKey16& key, const CipherBlock& iv) {
   Key16 = key;
   IV = iv;

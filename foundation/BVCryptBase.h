@@ -38,11 +38,13 @@ class TCrypt : public TComponent {
   // Whatever the value, also switches UsePadChar and NoFullPadBlock off.
   void SetNoPadding(bool value);
 
-  // Which of the three keys is used; without either, the one of 16 bytes. Setting one switches the other off.
+  // Which of the three keys is used; without either, the one of 16 bytes. Switching one on switches the other off.
+  // Switching the 20-byte key off always leaves the 16-byte key in use; switching the 8-byte key off does that only
+  // when the 8-byte key is the one in use.
   bool Use20ByteKey() const { return key_in_use_ == KeySlot::Of20; }
   void SetUse20ByteKey(bool value) { key_in_use_ = value ? KeySlot::Of20 : KeySlot::Of16; }
   bool Use8ByteKey() const { return key_in_use_ == KeySlot::Of8; }
-  void SetUse8ByteKey(bool value) { key_in_use_ = value ? KeySlot::Of8 : KeySlot::Of16; }
+  void SetUse8ByteKey(bool value);
 
   // These store a key and the vector, and do not change which key is used. A vector given as text is its first eight
   // bytes, filled up with zeros.

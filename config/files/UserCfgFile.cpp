@@ -1,5 +1,7 @@
 #include "config/files/UserCfgFile.h"
 
+#include <vector>
+
 #include "config/files/KivConfigFastDomXml.h"
 #include "config/store/KeyPath.h"
 #include "config/store/UpdateBracket.h"
@@ -19,6 +21,20 @@ ScopedComponent<TKivConfigXMLFast> OpenDocument(std::wstring_view file_name) {
   return document;
 }
 
+// How many keys the document holds, counting no further than `limit`.
+int CountKeys(const TKivConfigXMLFast& document, int limit) {
+  std::vector<std::wstring> pending{L""};
+  TWideStringList names;
+  int found = 0;
+  while (!pending.empty() && found < limit) {
+    const std::wstring key = std::move(pending.back());
+    pending.pop_back();
+    document.ReadSubKeys(key, names);
+    for (int i = 0; i < names.Count() && found < limit; ++i, ++found) pending.push_back(SubKeyPath(key, names[i]));
+  }
+  return found;
+}
+
 void CopySerialNumberFilters(TKivConfigXMLFast& source, TKivConfigXMLFast& target) {
   const auto copy_bool = [&](const std::wstring& key) {
     const bool value = source.ReadBool(key, false);
@@ -31,7 +47,10 @@ void CopySerialNumberFilters(TKivConfigXMLFast& source, TKivConfigXMLFast& targe
     target.WriteStringList(key, list);
   };
 
-  const int count = source.ReadIntegerAttribute(L"DATABASE\\SNRFilter", L"Count", 0);
+  // A count beyond the keys of the whole file cannot be of filters that it describes: that is damage, and copying so
+  // far would fill the user file with defaults until memory runs out.
+  const int stated = source.ReadIntegerAttribute(L"DATABASE\\SNRFilter", L"Count", 0);
+  const int count = stated > 0 ? CountKeys(source, stated) : 0;
   for (int i = 0; i < count; ++i) {
     const std::wstring filter = L"USER\\SNRFilter\\Filter" + IntToStr(i);
     // The setting of a filter that the user can see is the user's.

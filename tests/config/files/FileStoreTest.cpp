@@ -209,5 +209,36 @@ TEST_CASE("the user file is made once, and then kept up with the catalogue") {
   CHECK_FALSE(config->ReadBool(L"USER\\SNRFilter\\Filter1\\FilterAktiv", true));
 }
 
+TEST_CASE("serial-number filters are copied as far as the catalogue's count goes, but not beyond its keys") {
+  const struct {
+    std::string Count;
+    int Copied;
+  } cases[] = {
+      {"3", 3},
+      // The catalogue below holds nine keys.
+      {"2147483647", 9},
+  };
+  const std::function<void(TKivConfigExe&, const std::wstring&)> updates[] = {
+      [](TKivConfigExe& config, const std::wstring&) { config.UpdateUserCfg(); },
+      [](TKivConfigExe& config, const std::wstring& catalogue) { config.CompareAndUpdateUserCfg(catalogue); },
+  };
+  for (const auto& c : cases) {
+    for (const auto& update : updates) {
+      CAPTURE(c.Count);
+      const ConfigFile config;
+      UseLocalPath(config);
+      config->SetFileForKey(L"USER", config->MakeUserCfg(config.Path), true);
+      WriteBytes(config.Path, BvkFile(std::string("<INSTALL><USELOCALPATH>bTrue</USELOCALPATH></INSTALL>") +
+                                      "<DATABASE><SNRFilter Count='" + c.Count + "'/></DATABASE><USER><SNRFilter>" +
+                                      "<Filter0><FilterHidden>bTrue</FilterHidden><FilterValue>lsv</FilterValue>" +
+                                      "</Filter0></SNRFilter></USER>"));
+      update(*config, config.Path);
+      CHECK(config->ReadRawData(L"USER\\SNRFilter\\Filter0\\FilterValue").Value == L"sv");
+      CHECK(ListOf(&IKivConfigNat::ReadSubKeys, *config, L"USER\\SNRFilter").Count() == c.Copied);
+      CHECK_FALSE(config->ReadBool(L"USER\\SNRFilter\\Filter2\\FilterHidden", true));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace bv::test

@@ -46,6 +46,13 @@ TEST_CASE("keys of every slot and length give the published cipher texts") {
   CHECK(crypt.EncryptToHex(kBlock) == "E87A244E2CC85E82");
   crypt.SetUse20ByteKey(true);
   CHECK(crypt.EncryptToHex(kBlock) == "10851C0E3858DA9F");
+  // Switching off a key that is not in use changes nothing; switching off the one in use falls back to 16 bytes.
+  crypt.SetUse8ByteKey(false);
+  CHECK(crypt.EncryptToHex(kBlock) == "10851C0E3858DA9F");
+  crypt.SetUse8ByteKey(true);
+  crypt.SetUse8ByteKey(false);
+  CHECK(crypt.EncryptToHex(std::string(8, '\0')) == "4EF997456198DD78");
+  crypt.SetUse20ByteKey(true);
   std::copy_n(kLongKey.begin(), 16, crypt.DefaultKey.Key.begin());
   crypt.LoadDefaultKey();
   CHECK(crypt.EncryptToHex(kBlock) == "93142887EE3BE15C");

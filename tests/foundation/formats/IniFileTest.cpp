@@ -30,6 +30,17 @@ struct IniFile {
   TBiggerIniFile Ini;
 };
 
+// Counts the reads, so that a numbered list read to a damaged count fails a test instead of running out of memory.
+struct CountingIni : TBiggerIniFile {
+  using TBiggerIniFile::TBiggerIniFile;
+  std::wstring ReadString(std::wstring_view section, std::wstring_view key, std::wstring_view value) override {
+    if (++Reads > kMostReads) throw std::runtime_error("read beyond what the file holds");
+    return TBiggerIniFile::ReadString(section, key, value);
+  }
+  static constexpr int kMostReads = 100;
+  int Reads = 0;
+};
+
 }  // namespace
 
 TEST_CASE_FIXTURE(IniFile, "the options shape the lines that are loaded") {
@@ -89,6 +100,39 @@ TEST_CASE_FIXTURE(IniFile, "one of several sections of a name survives") {
   CHECK(Ini.Modified);
 }
 
+TEST_CASE("a file with sections of one name is cleaned on disk at the next flush, however it was loaded") {
+  const TempFolder folder;
+  const std::wstring name = folder / L"test.ini";
+  constexpr std::string_view kDuplicates = "[A]\nk=1\n[B]\nk=2\n[a]\nk=3\n";
+  constexpr std::string_view kCleaned = "[A]\r\nk=1\r\n\r\n[B]\r\nk=2\r\n";
+  constexpr std::string_view kClean = "[A]\nk=1\n[B]\nk=2\n";
+  const struct {
+    bool ByConstructor;
+    std::string_view File, Written;
+  } cases[] = {
+      {true, kDuplicates, kCleaned},
+      {false, kDuplicates, kCleaned},
+      {true, kClean, kClean},
+      {false, kClean, kClean},
+  };
+  for (const auto& c : cases) {
+    CAPTURE(c.ByConstructor);
+    CAPTURE(c.File);
+    WriteBytes(name, c.File);
+    const bool cleaned = c.File != c.Written;
+    if (c.ByConstructor) {
+      const TBigIniFile ini(name);
+      CHECK(ini.Modified == cleaned);
+    } else {
+      TBigIniFile ini;
+      ini.SetFileName(name);
+      CHECK(ini.Modified == cleaned);
+      ini.FlushFile();
+    }
+    CHECK(ReadBytes(name) == c.Written);
+  }
+}
+
 TEST_CASE_FIXTURE(IniFile, "typed values") {
   Load("[S]\na=0x1F\nb=0X1f\nc=$10\nd=12abc\ne=-7\n");
   for (const auto& [key, value] : {std::pair{L"a", 31}, {L"b", 31}, {L"c", 16}, {L"d", 99}, {L"e", -7}, {L"f", 99}}) {
@@ -118,9 +162,9 @@ TEST_CASE_FIXTURE(IniFile, "typed values") {
 }
 
 TEST_CASE_FIXTURE(IniFile, "a file is written only after a change, and UTF-8 comes back as UTF-16") {
-  Load("[Empty]\n[S]\nk=\xE4\n[S]\nk=2\n");
+  Load("[Empty]\n[S]\nk=\xE4\n");
   Ini.WriteString(L"S", L"k", L"ä");
-  CHECK(Flushed() == "[Empty]\n[S]\nk=\xE4\n[S]\nk=2\n");
+  CHECK(Flushed() == "[Empty]\n[S]\nk=\xE4\n");
   Ini.WriteInteger(L"T", L"n", 1);
   CHECK(Flushed() == "[S]\r\nk=\xE4\r\n\r\n[T]\r\nn=1\r\n");
 
@@ -169,6 +213,29 @@ TEST_CASE_FIXTURE(IniFile, "numbered lists") {
   TWideStringList list{L"before"};
   Ini.ReadNumberedList(L"S", list, L"none", L"File", 0, false);
   CHECK(list == TWideStringList{L"before", L"none", L"x"});
+}
+
+TEST_CASE_FIXTURE(IniFile, "a numbered list reads no more entries than its section can hold") {
+  const struct {
+    std::string_view File;
+    TWideStringList Read;
+  } cases[] = {
+      {"[S]\nCount=3\nItem0=a\nItem2=c\nother=1\n", {L"a", L"-", L"c"}},
+      {"[S]\nItem1=b\nCount=2\n", {L"-", L"b"}},
+      {"[S]\nCount=2147483647\nItem0=a\n", {L"a", L"-"}},
+      {"[S]\nCount=5\nItem1=b\nItem3=d\n", {L"-", L"b", L"-", L"d"}},
+      {"[S]\nCount=2147483647\nItem5=f\n", {L"-", L"-", L"-", L"-", L"-", L"f"}},
+      {"[S]\nCount=-1\nItem0=a\n", {}},
+      {"[S]\nCount=1\n[T]\nItem0=a\n", {L"-"}},
+  };
+  for (const auto& c : cases) {
+    CAPTURE(c.File);
+    WriteBytes(Name, c.File);
+    CountingIni ini(Name);
+    TWideStringList list;
+    ini.ReadNumberedList(L"S", list, L"-", L"Item", 0, false);
+    CHECK(list == c.Read);
+  }
 }
 
 TEST_CASE_FIXTURE(IniFile, "fonts") {
