@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "foundation/BVException.h"
+#include "config/store/KivConfigStore.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
 
@@ -38,9 +38,8 @@ std::wstring Unescape(std::wstring_view text) {
 }  // namespace
 
 std::wstring EncodeValue(ValueType type, std::wstring_view value) {
-  const auto code = static_cast<std::size_t>(type);
-  if (code >= kTypeLetters.size()) throw BVException(L"Unbekannter Typ in TKivConfigXMLFast.WriteRawData");
-  return Concat({kTypeLetters.substr(code, 1), value});
+  CheckValueType(type);
+  return Concat({kTypeLetters.substr(static_cast<std::size_t>(type), 1), value});
 }
 
 RawData DecodeValue(std::wstring_view text) {
