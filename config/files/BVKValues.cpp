@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "config/store/KivConfigStore.h"
+#include "foundation/_4StringLists.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
 
@@ -66,12 +67,11 @@ std::wstring EncodeList(const TWideStringList& list) {
 }
 
 TWideStringList DecodeList(std::wstring_view value) {
+  // No item follows a final separator. An item without its letter is empty, as is one made of the letter alone.
+  TWideStringList items;
+  SplitText(items, value, std::wstring_view(&kItemSeparator, 1));
   TWideStringList list;
-  while (!value.empty()) {
-    const std::wstring_view item = value.substr(0, value.find(kItemSeparator));
-    list.Add(Unescape(item.substr(item.empty() ? 0 : 1)));
-    value.remove_prefix(std::min(item.size() + 1, value.size()));
-  }
+  for (const std::wstring_view item : items) list.Add(Unescape(item.substr(std::min<std::size_t>(item.size(), 1))));
   return list;
 }
 
