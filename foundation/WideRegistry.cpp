@@ -7,15 +7,8 @@
 namespace bv {
 namespace {
 
-// Empty when the key cannot be opened.
-UniqueKey OpenKey(HKEY root, std::wstring_view key, REGSAM access) {
-  HKEY handle = nullptr;
-  const LONG error = RegOpenKeyExW(root, std::wstring(SkipLeadingBackslash(key)).c_str(), 0, access, &handle);
-  return UniqueKey(error == ERROR_SUCCESS ? handle : nullptr);
-}
-
 void WriteValue(HKEY root, std::wstring_view key, std::wstring_view name, DWORD type, const void* data, DWORD size) {
-  const UniqueKey handle = OpenKey(root, key, KEY_SET_VALUE);
+  const UniqueKey handle = RegOpenWideKey(root, key, KEY_SET_VALUE);
   if (!handle || RegSetValueExW(handle.Get(), std::wstring(name).c_str(), 0, type, static_cast<const BYTE*>(data),
                                 size) != ERROR_SUCCESS) {
     RaiseRegOpenWriteError(key, name);
@@ -39,8 +32,14 @@ std::wstring_view SkipLeadingBackslash(std::wstring_view key) {
 
 REGSAM RegAccessWithView(REGSAM access, bool view64) { return view64 ? access | KEY_WOW64_64KEY : access; }
 
+UniqueKey RegOpenWideKey(HKEY root, std::wstring_view key, REGSAM access) {
+  HKEY handle = nullptr;
+  const LONG error = RegOpenKeyExW(root, std::wstring(SkipLeadingBackslash(key)).c_str(), 0, access, &handle);
+  return UniqueKey(error == ERROR_SUCCESS ? handle : nullptr);
+}
+
 std::wstring RegWideRead(HKEY root, std::wstring_view key, std::wstring_view name, bool view64) {
-  const UniqueKey handle = OpenKey(root, key, RegAccessWithView(KEY_READ, view64));
+  const UniqueKey handle = RegOpenWideKey(root, key, RegAccessWithView(KEY_READ, view64));
   if (!handle) RaiseRegOpenReadError(key, name);
 
   const std::wstring value_name(name);
@@ -63,7 +62,7 @@ std::wstring RegWideRead(HKEY root, std::wstring_view key, std::wstring_view nam
 }
 
 bool RegWideExists(HKEY root, std::wstring_view key, std::wstring_view name, bool view64) {
-  const UniqueKey handle = OpenKey(root, key, RegAccessWithView(KEY_READ, view64));
+  const UniqueKey handle = RegOpenWideKey(root, key, RegAccessWithView(KEY_READ, view64));
   return handle && RegQueryValueExW(handle.Get(), std::wstring(name).c_str(), nullptr, nullptr, nullptr, nullptr) ==
                        ERROR_SUCCESS;
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/core/Exception.h"
+#include "platform/core/Handle.h"
 #include "platform/core/Win32.h"
 
 namespace bv {
@@ -19,6 +20,9 @@ struct ERegistryError : Exception {
 
 std::wstring_view SkipLeadingBackslash(std::wstring_view key);
 REGSAM RegAccessWithView(REGSAM access, bool view64);
+
+// The key with those rights; empty when it cannot be opened.
+UniqueKey RegOpenWideKey(HKEY root, std::wstring_view key, REGSAM access);
 
 // A text value, not expanded. Throws ERegistryError when the key or the value is missing or the value is no text.
 std::wstring RegWideRead(HKEY root, std::wstring_view key, std::wstring_view name, bool view64);

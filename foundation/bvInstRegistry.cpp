@@ -28,9 +28,7 @@ std::wstring TBVInstRegistry::ReadString(std::wstring_view name) const {
 }
 
 UniqueKey TBVInstRegistry::Open(std::wstring_view key, REGSAM access) const {
-  HKEY opened = nullptr;
-  const LONG error = RegOpenKeyExW(BaseKey(key), std::wstring(SkipLeadingBackslash(key)).c_str(), 0, access, &opened);
-  return UniqueKey(error == ERROR_SUCCESS ? opened : nullptr);
+  return RegOpenWideKey(BaseKey(key), key, access);
 }
 
 UniqueKey TBVInstRegistry::CreateKey(std::wstring_view key) const {

@@ -22,10 +22,14 @@ class TFormDllMainWindow : public TKivForm {
  public:
   // The record stays the host's, and may be null.
   void SetExportRecord(const TExportFunktionRecord* record) { ExportRecord = record; }
-  // A function of the export record; null when the host does not offer it.
+  // A function of the export record that `form` holds; null when there is no form or the host does not offer it.
+  template <class Function>
+  static Function HostFunction(const TFormDllMainWindow* form, Function TExportFunktionRecord::*field) {
+    return form && IsExportFieldAssigned(form->ExportRecord, field) ? form->ExportRecord->*field : nullptr;
+  }
   template <class Function>
   Function HostFunction(Function TExportFunktionRecord::*field) const {
-    return IsExportFieldAssigned(ExportRecord, field) ? ExportRecord->*field : nullptr;
+    return HostFunction(this, field);
   }
 
   void CallHostPluginMessage() const;

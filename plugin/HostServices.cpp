@@ -10,19 +10,15 @@
 namespace bv {
 namespace {
 
-// Null when the host does not offer the function, and before the first InitW.
-template <class Function>
-Function HostFunction(Function TExportFunktionRecord::*field) {
-  const TFormDllMainWindow* form = Frame().FormDllMainWindow.Get();
-  return form ? form->HostFunction(field) : nullptr;
-}
+// Null before the first InitW.
+const TFormDllMainWindow* MainForm() { return Frame().FormDllMainWindow.Get(); }
 
 std::string ToHostText(std::wstring_view text) { return Frame().UTF8Mode ? WideToUtf8(text) : WideToAnsi(text); }
 
 }  // namespace
 
 bool ReadHostStringList(std::wstring_view key, TWideStringList& list) {
-  const auto get_list = HostFunction(&TExportFunktionRecord::GetStringList);
+  const auto get_list = TFormDllMainWindow::HostFunction(MainForm(), &TExportFunktionRecord::GetStringList);
   if (!get_list) return false;
   const UniqueWideBuf buffer = WideBufAlloc(kHostTextCapacity);
   const WordBool found = CallHost(get_list, std::wstring(key).c_str(), buffer.Get(), kHostTextCapacity);
@@ -31,7 +27,7 @@ bool ReadHostStringList(std::wstring_view key, TWideStringList& list) {
 }
 
 void WriteHostStringList(std::wstring_view key, const TWideStringList& list) {
-  if (const auto put_list = HostFunction(&TExportFunktionRecord::PutStringList)) {
+  if (const auto put_list = TFormDllMainWindow::HostFunction(MainForm(), &TExportFunktionRecord::PutStringList)) {
     CallHost(put_list, std::wstring(key).c_str(), WideListToWideNullBased(&list).c_str());
   }
 }

@@ -130,13 +130,15 @@ RawData TKivConfigNatDll::ReadRawData(std::wstring_view key) {
   data.Value = Utf8ToWide(TextIn(*ResultBuffer));
   const std::wstring type_code = Utf8ToWide(TextIn(*ValueBuffer));
   if ((data.Typed || !data.Value.empty()) && IsIntegerStr(type_code)) {
+    // The host's whole number: a code beyond the four must not pass for one of them.
     data.Type = static_cast<ValueType>(StrToInt(type_code));
-    if (data.Type <= ValueType::List) data.Typed = true;
+    if (IsValueType(data.Type)) data.Typed = true;
   }
   return data;
 }
 
 void TKivConfigNatDll::WriteRawData(std::wstring_view key, ValueType type, std::wstring_view value) {
+  CheckValueType(type);
   const Argument type_code(IntToStr(static_cast<int>(type)));
   CallHostConfig(Command::WriteRawData, Argument(key), type_code.In(*ValueBuffer), Argument(value).In(*ResultBuffer));
 }

@@ -25,6 +25,8 @@ class TKivConfigNatDll : public TKivConfigStore {
   std::wstring GetRootDirectoryForWriteFileName() override { return {}; }
 
   // Sent to the host. ReadInteger throws EConvertError for an answer that is no integer; ReadVersion gives 0.
+  // ReadRawData gives the type code as the host answers it, and is true by the type only for one of the four;
+  // WriteRawData throws BVException for any other before it sends anything.
   int BeginCache() override;
   int EndCache() override;
   int Refresh() override;

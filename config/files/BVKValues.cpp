@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "foundation/BVException.h"
+#include "config/store/KivConfigStore.h"
+#include "foundation/_4StringLists.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
 
@@ -38,9 +39,8 @@ std::wstring Unescape(std::wstring_view text) {
 }  // namespace
 
 std::wstring EncodeValue(ValueType type, std::wstring_view value) {
-  const auto code = static_cast<std::size_t>(type);
-  if (code >= kTypeLetters.size()) throw BVException(L"Unbekannter Typ in TKivConfigXMLFast.WriteRawData");
-  return Concat({kTypeLetters.substr(code, 1), value});
+  CheckValueType(type);
+  return Concat({kTypeLetters.substr(static_cast<std::size_t>(type), 1), value});
 }
 
 RawData DecodeValue(std::wstring_view text) {
@@ -67,12 +67,11 @@ std::wstring EncodeList(const TWideStringList& list) {
 }
 
 TWideStringList DecodeList(std::wstring_view value) {
+  // No item follows a final separator. An item without its letter is empty, as is one made of the letter alone.
+  TWideStringList items;
+  SplitText(items, value, std::wstring_view(&kItemSeparator, 1));
   TWideStringList list;
-  while (!value.empty()) {
-    const std::wstring_view item = value.substr(0, value.find(kItemSeparator));
-    list.Add(Unescape(item.substr(item.empty() ? 0 : 1)));
-    value.remove_prefix(std::min(item.size() + 1, value.size()));
-  }
+  for (const std::wstring_view item : items) list.Add(Unescape(item.substr(std::min<std::size_t>(item.size(), 1))));
   return list;
 }
 

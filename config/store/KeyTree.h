@@ -57,7 +57,8 @@ void ListDescendants(Config& config, std::wstring_view key, TWideStringList& lis
 }
 
 // Deletes the sub-keys of `key` in `target`, then writes the typed values and the attributes of the source's subtree.
-// The source is read first, so nothing is lost when that fails or when both reach the same settings.
+// The source is read first, so nothing is lost when that fails, when it holds a value of a type that does not exist
+// (BVException), or when both reach the same settings.
 template <class Source, class Target>
 void CopyKeys(Source& source, Target& target, std::wstring_view key) {
   struct Content {
@@ -67,7 +68,9 @@ void CopyKeys(Source& source, Target& target, std::wstring_view key) {
   };
   std::vector<Content> contents;
   WalkKeys(source, key, [&](const std::wstring& path) {
-    source.ReadAttributeList(path, contents.emplace_back(Content{path, source.ReadRawData(path)}).Attributes);
+    Content& content = contents.emplace_back(Content{path, source.ReadRawData(path)});
+    if (content.Data.Typed) CheckValueType(content.Data.Type);
+    source.ReadAttributeList(path, content.Attributes);
     return true;
   });
 

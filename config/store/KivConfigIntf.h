@@ -20,11 +20,13 @@ namespace bv {
 class TFont;
 class TKivConfig;
 
-// The type code of a value.
-enum class ValueType : std::uint8_t { String, Integer, Boolean, List };
+// The type code of a value. A host may answer any number, and only these four are types.
+enum class ValueType : std::int32_t { String, Integer, Boolean, List };
+
+constexpr bool IsValueType(ValueType type) { return type >= ValueType::String && type <= ValueType::List; }
 
 struct RawData {
-  // Whether the key holds a value of one of the four types.
+  // Whether the key holds a value. Only a host may report one of a type that is not among the four.
   bool Typed = false;
   ValueType Type = ValueType::String;
   // The stored text without its type letter.

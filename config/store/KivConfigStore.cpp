@@ -3,6 +3,7 @@
 #include "config/store/ConfigText.h"
 #include "config/store/KeyTree.h"
 #include "config/store/KivConfig.h"
+#include "foundation/BVException.h"
 #include "foundation/SpecialFolders.h"
 #include "foundation/_4Paths.h"
 #include "platform/core/Exception.h"
@@ -34,6 +35,10 @@ void SetFallbackFont(TFont& font) {
 }
 
 }  // namespace
+
+void CheckValueType(ValueType type) {
+  if (!IsValueType(type)) throw BVException(L"Unbekannter Typ in TKivConfigXMLFast.WriteRawData");
+}
 
 void FillList(TWideStringList& list, TWideStringList items) {
   items.SetSorted(list.Sorted());

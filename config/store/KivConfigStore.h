@@ -53,6 +53,9 @@ class TKivConfigStore : public TComponent, public NonCounting<IKivConfigNat> {
   std::wstring_view place_;
 };
 
+// Throws BVException unless `type` is one of the four, as every WriteRawData does.
+void CheckValueType(ValueType type);
+
 // Replaces the items of `list` by `items`. A sorted list stays sorted, and is sorted only once.
 void FillList(TWideStringList& list, TWideStringList items);
 

@@ -17,6 +17,26 @@
 namespace bv {
 namespace {
 
+constinit TCreateFileW create_file_seam = nullptr;
+
+// Windows replaces a hidden or system file only when it is created again with those attributes; any other file gets
+// the plain ones. A read-only file cannot be replaced either way.
+DWORD AttributesToReplace(const std::wstring& file) {
+  constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+  const DWORD existing = GetFileAttributesW(file.c_str());
+  const DWORD kept = existing == INVALID_FILE_ATTRIBUTES ? 0 : existing & kKept;
+  return kept ? kept : FILE_ATTRIBUTE_NORMAL;
+}
+
+// A new or emptied file, for reading and writing and shared with nobody. Throws EFCreateError.
+std::unique_ptr<TFileStream> CreateDestination(const std::wstring& file) {
+  const TCreateFileW create_file = create_file_seam ? create_file_seam : CreateFileW;
+  UniqueHandle handle(create_file(file.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                  AttributesToReplace(file), nullptr));
+  if (!handle) RaiseFileCreateError(file, GetLastError());
+  return std::make_unique<TFileStream>(std::move(handle));
+}
+
 // Copies content and date, but no attributes: a hidden or read-only copy could not be overwritten the next time.
 // Throws EStreamError.
 void CopyFileWithDate(const std::wstring& from, const std::wstring& to) {
@@ -24,7 +44,7 @@ void CopyFileWithDate(const std::wstring& from, const std::wstring& to) {
   TFileStream source(from, FileMode::ReadShared);
   UniForceDirectories(UniExtractFilePath(to));
   // With the source open, this fails and changes nothing when the two are one file, under whatever names.
-  auto dest = std::make_unique<TFileStream>(to, FileMode::Create);
+  auto dest = CreateDestination(to);
   // A partial copy would pass for a newer file.
   ScopeExit discard([&] {
     dest.reset();
@@ -144,5 +164,7 @@ bool TBVPathCopy::ReportCopyError(const std::exception& error) const {
   Fire(OnCopyError, GetExceptionWideMessage(error), kErrorKind, kErrorValue);
   return true;
 }
+
+ScopedValue<TCreateFileW> UseCreateFileForCopy(TCreateFileW create_file) { return {create_file_seam, create_file}; }
 
 }  // namespace bv

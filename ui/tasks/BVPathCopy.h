@@ -10,6 +10,7 @@
 
 #include "platform/core/Scope.h"
 #include "platform/core/StringList.h"
+#include "platform/core/Win32.h"
 
 namespace bv {
 
@@ -23,8 +24,9 @@ class TBVPathCopy : NonCopyable {
 
   virtual ~TBVPathCopy() = default;
 
-  // Overwrites files that are there, and goes on after a file that fails. Returns false when a folder is not named,
-  // the source does not exist, the copy was cancelled, or a file failed and there is no OnCopyError to tell.
+  // Overwrites files that are there, hidden and system files too, which stay so; a read-only file fails. Goes on after
+  // a file that fails. Returns false when a folder is not named, the source does not exist, the copy was cancelled,
+  // or a file failed and there is no OnCopyError to tell.
   bool CopyTree(std::wstring_view source, std::wstring_view dest);
 
   // CopyTree with these exclusions and nothing else set.
@@ -52,5 +54,11 @@ class TBVPathCopy : NonCopyable {
   // Returns whether there was a handler to tell.
   bool ReportCopyError(const std::exception& error) const;
 };
+
+// What CopyTree opens each destination with, CreateFileW unless a test has put another in its place while the result
+// lives.
+using TCreateFileW = HANDLE(WINAPI*)(LPCWSTR name, DWORD access, DWORD share, LPSECURITY_ATTRIBUTES security,
+                                     DWORD disposition, DWORD flags, HANDLE template_file);
+ScopedValue<TCreateFileW> UseCreateFileForCopy(TCreateFileW create_file);
 
 }  // namespace bv

@@ -81,7 +81,8 @@ std::wstring_view StripMarker(std::wstring_view text) {
 }
 
 bool IsMissingText(std::wstring_view text, std::wstring_view language) {
-  if (!text.starts_with(language)) return false;
+  // The manager marks a missing text with the library's code, in capitals, whatever case the language was asked in.
+  if (text.size() < language.size() || !SameText(text.substr(0, language.size()), language)) return false;
   text.remove_prefix(language.size());
   return text == L"?" || text == L"??";
 }

@@ -76,7 +76,8 @@ inline bool IsMarkedText(std::wstring_view text) { return text.starts_with(kTran
 // The text from its third character on.
 std::wstring_view StripMarker(std::wstring_view text);
 
-// Whether `text` is what the language manager answers when it has no text in `language`: the code and "?" or "??".
+// Whether `text` is what the language manager answers when it has no text in `language`: the code, in any case, and "?"
+// or "??".
 bool IsMissingText(std::wstring_view text, std::wstring_view language);
 
 // What a component remembers of a translated property, whose marked text is gone. The component owns it.

@@ -168,6 +168,20 @@ TEST_CASE("among many siblings a path reaches the first of its name, whatever co
 TEST_CASE("list values") {
   CHECK(EncodeList({L"a|b", L"", L"#"}) == L"sa#007Cb|s|s#0023");
   CHECK(DecodeList(L"xa#007cb||s#12|s#-123#00G0#|") == TWideStringList{L"a|b", L"", L"#12", L"#-123#00G0#"});
+  const std::pair<std::wstring_view, TWideStringList> kSplits[] = {
+      {L"", {}},
+      {L"s", {L""}},
+      {L"|", {L""}},
+      {L"||", {L"", L""}},
+      {L"|sa", {L"", L"a"}},
+      {L"sa||", {L"a", L""}},
+      {L"s|s", {L"", L""}},
+      {L"sa|", {L"a"}},
+  };
+  for (const auto& [value, items] : kSplits) {
+    CAPTURE(value);
+    CHECK(DecodeList(value) == items);
+  }
   CHECK(DecodeValue(L"x1") == RawData{false, ValueType::String, L"1"});
 }
 

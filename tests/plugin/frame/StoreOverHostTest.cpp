@@ -3,6 +3,7 @@
 #include "foundation/BVException.h"
 #include "plugin/KivConfigDll.h"
 #include "plugin/KivPluginImports.h"
+#include "tests/config/ConfigFile.h"
 #include "tests/config/StoreContract.h"
 #include "tests/plugin/TestHost.h"
 #include "tests/support/Mutator.h"
@@ -107,6 +108,76 @@ TEST_CASE_FIXTURE(Connected, "answers and results are converted as the protocol 
   CHECK(raw(0, "1", "5") == RawData{true, ValueType::Integer, L"5"});
   CHECK(raw(0, "7", "5") == RawData{false, ValueType{7}, L"5"});
   CHECK(raw(1, "x", "") == RawData{true, ValueType::String, L""});
+}
+
+TEST_CASE_FIXTURE(Connected, "a type code beyond the four is kept whole and passes for none of them") {
+  struct Row {
+    int Result;
+    const char* TypeText;
+    bool Typed;
+    int Type;
+  };
+  constexpr Row kRows[] = {
+      {0, "3", true, 3},      {0, "4", false, 4},   {0, "256", false, 256},
+      {0, "259", false, 259}, {0, "-1", false, -1}, {0, "-253", false, -253},
+      {1, "256", true, 256},  {1, "-1", true, -1},  {0, "4294967296", false, 0},
+  };
+  for (const Row& row : kRows) {
+    CAPTURE(row.TypeText);
+    CAPTURE(row.Result);
+    Host->OnCommand = [&](const host::Command& command) {
+      std::strcpy(const_cast<char*>(command.Value), row.TypeText);
+      std::strcpy(command.Buffer, "5");
+      return row.Result;
+    };
+    const RawData data = Config->ReadRawData(L"K");
+    CHECK(data.Typed == row.Typed);
+    CHECK(static_cast<int>(data.Type) == row.Type);
+    CHECK(data.Value == L"5");
+  }
+
+  Answer({});
+  for (const int type : {4, 256, -1}) {
+    CAPTURE(type);
+    CHECK(Thrown<BVException>([&] { Config->WriteRawData(L"K", static_cast<ValueType>(type), L"5"); }) ==
+          L"Unbekannter Typ in TKivConfigXMLFast.WriteRawData");
+  }
+  CHECK(Sent.empty());
+}
+
+TEST_CASE("CopyFrom takes no value of a type beyond the four for one of them, and loses nothing over it") {
+  struct Row {
+    int Result;
+    const char* TypeText;
+    bool Refused;
+  };
+  constexpr Row kRows[] = {{1, "256", true}, {1, "-1", true}, {0, "256", false}, {0, "259", false}};
+  for (const Row& row : kRows) {
+    CAPTURE(row.TypeText);
+    CAPTURE(row.Result);
+    const TestHost host(host::Edition::Viewer, "<Odd>s5</Odd><Even>i7</Even>");
+    const auto source = CreateScoped<TKivConfigDll>();
+    source->SetDllCallBackFunction(CallConfig);
+    host->OnCommand = [&](const host::Command& command) -> std::optional<int> {
+      if (command.Code != 125 || std::string_view(command.Key) != "VIEWER\\Odd") return std::nullopt;
+      std::strcpy(const_cast<char*>(command.Value), row.TypeText);
+      std::strcpy(command.Buffer, "5");
+      return row.Result;
+    };
+    const ConfigFile target("<VIEWER><Kept>skept</Kept></VIEWER>");
+
+    if (row.Refused) {
+      CHECK(Thrown<BVException>([&] { target->CopyFrom(*source, L"VIEWER"); }) ==
+            L"Unbekannter Typ in TKivConfigXMLFast.WriteRawData");
+      CHECK(target->ReadString(L"VIEWER\\Kept", {}) == L"kept");
+      CHECK_FALSE(target->KeyExists(L"VIEWER\\Even"));
+    } else {
+      target->CopyFrom(*source, L"VIEWER");
+      CHECK_FALSE(target->KeyExists(L"VIEWER\\Kept"));
+      CHECK(target->ReadInteger(L"VIEWER\\Even", 0) == 7);
+    }
+    CHECK_FALSE(target->KeyExists(L"VIEWER\\Odd"));
+  }
 }
 
 TEST_CASE_FIXTURE(Connected, "an unanswered command does not get the previous answer") {

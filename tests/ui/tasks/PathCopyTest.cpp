@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "foundation/_4FileSearch.h"
 #include "foundation/_4Files.h"
 #include "platform/core/Stream.h"
@@ -89,6 +91,60 @@ TEST_CASE_FIXTURE(Trees, "a failed file goes to the handler, or else into the re
     CHECK_FALSE(Run());
     CHECK(Copied() == TWideStringList{L"b.txt"});
   }
+}
+
+// Wine replaces all of these files, so this refuses what Windows refuses: a read-only file, and a hidden or system
+// file that is to be created again without those attributes.
+HANDLE WINAPI CreateFileAsWindows(LPCWSTR name, DWORD access, DWORD share, LPSECURITY_ATTRIBUTES security,
+                                  DWORD disposition, DWORD flags, HANDLE template_file) {
+  constexpr DWORD kKeptOnlyIfAsked = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+  const DWORD existing = GetFileAttributesW(name);
+  if (existing != INVALID_FILE_ATTRIBUTES && (access & GENERIC_WRITE) &&
+      ((existing & FILE_ATTRIBUTE_READONLY) ||
+       (disposition == CREATE_ALWAYS && (existing & kKeptOnlyIfAsked & ~flags)))) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return INVALID_HANDLE_VALUE;
+  }
+  return CreateFileW(name, access, share, security, disposition, flags, template_file);
+}
+
+TEST_CASE_FIXTURE(Trees, "a hidden or system file is overwritten and stays so, and a read-only one is reported") {
+  constexpr DWORD kShown = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_READONLY;
+  struct Row {
+    const wchar_t* Name;
+    DWORD Attributes;
+    bool Overwritten;
+  };
+  constexpr Row kRows[] = {
+      {L"a.txt", FILE_ATTRIBUTE_HIDDEN, true},
+      {L"b.txt", FILE_ATTRIBUTE_SYSTEM, true},
+      {L"c.txt", FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM, true},
+      {L"d.txt", FILE_ATTRIBUTE_READONLY, false},
+      {L"e.txt", FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN, false},
+      {L"f.txt", FILE_ATTRIBUTE_NORMAL, true},
+  };
+  for (const Row& row : kRows) {
+    WriteBytes(Source / row.Name, "source");
+    WriteBytes(Dest / row.Name, "old");
+    REQUIRE(SetFileAttributesW((Dest / row.Name).c_str(), row.Attributes));
+  }
+  const ScopeExit writable([&] {
+    for (const Row& row : kRows) SetFileAttributesW((Dest / row.Name).c_str(), FILE_ATTRIBUTE_NORMAL);
+  });
+  TWideStringList errors;
+  Copy.OnCopyError = [&](std::wstring_view message, std::uint8_t, int) { errors.Add(message); };
+
+  const auto as_windows = UseCreateFileForCopy(CreateFileAsWindows);
+  CHECK(Run());
+  for (const Row& row : kRows) {
+    CAPTURE(row.Name);
+    const std::wstring file = Dest / row.Name;
+    CHECK(ReadBytes(file) == std::string(row.Overwritten ? "source" : "old"));
+    CHECK((GetFileAttributesW(file.c_str()) & kShown) == (row.Attributes & kShown));
+    const bool reported = std::ranges::any_of(errors, [&](const std::wstring& e) { return e.find(file) != e.npos; });
+    CHECK(reported == !row.Overwritten);
+  }
+  CHECK(errors.Count() == 2);
 }
 
 TEST_CASE_FIXTURE(Trees, "a copy from nowhere fails, and one onto itself destroys nothing") {

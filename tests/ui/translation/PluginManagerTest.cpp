@@ -56,6 +56,10 @@ TEST_CASE("a missing text comes from the English library, else as a mark") {
   CHECK(manager.GetLanguageText("XX", kHelp) == L"Help");
   CHECK(manager.GetLanguageText("FR", kGermanOnly) == L"FR?");
   CHECK(manager.GetLanguageText("XX", kGermanOnly) == L"XX??");
+  // The code is the library's whatever its case, so English helps in any case too.
+  CHECK(manager.GetLanguageText("fr", kHelp) == L"Help");
+  CHECK(manager.GetLanguageText("fr", kGermanOnly) == L"FR?");
+  CHECK(manager.GetLanguageText("xx", kGermanOnly) == L"xx??");
   CHECK(manager.GetLanguageText("FR", 0x100000 + kOpen) == L"FR?");
   CHECK(manager.GetLanguageTextRaw("FR", kHelp) == L"FR?");
   CHECK_FALSE(manager.GetLanguageTextRaw("XX", kHelp));

@@ -79,6 +79,30 @@ TEST_CASE("a text comes in the language asked for, else in English, else as its 
   CHECK(TranslateText(kSpecialKey) == L"Ελληνικά 中文");
 }
 
+TEST_CASE("a language code in any case finds its library, and a missing text never shows the mark") {
+  const InstalledLibraries libraries;
+  for (const std::wstring_view language : {L"FR", L"fr", L"Fr"}) {
+    CAPTURE(language);
+    SetCurrentLanguage(language);
+    CHECK(TranslateText(L"!!Öffnen") == L"Ouvrir");
+    CHECK(TranslateText(L"!!Hilfe") == L"Help");
+    CHECK(TranslateText(L"!!Nur deutsch!!") == L"Nur deutsch!!");
+
+    Texts texts;
+    texts.Caption = L"!!Hilfe";
+    texts.Hint = L"!!Nur deutsch!!";
+    TranslateForm(texts);
+    CHECK(texts.Caption == L"Help");
+    CHECK(texts.Hint == L"Nur deutsch!!");
+    TranslateForm(texts);
+    CHECK(texts.Caption == L"Help");
+    CHECK(texts.Hint == L"Nur deutsch");
+  }
+  SetCurrentLanguage(L"xx");
+  CHECK(TranslateText(L"!!Hilfe") == L"Help");
+  CHECK(TranslateText(L"!!Nur deutsch!!") == L"Nur deutsch!!");
+}
+
 TEST_CASE("the language of one call is put back when the hook throws") {
   const ScopedValue hook(TranslateTextProc,
                          [](std::wstring_view) -> std::wstring { throw Exception(GetCurrentLanguage()); });
