@@ -59,7 +59,9 @@ bool TBVKConnector::LoadFromStream(TStream& stream, TWideStringList& messages, s
   return true;
 }
 
-void TBVKConnector::SaveToStream(TStream& stream) const { stream.Write(FormatBVK(*root_)); }
+std::string TBVKConnector::Saved() const { return FormatBVK(*root_); }
+
+void TBVKConnector::SaveToStream(TStream& stream) const { stream.Write(Saved()); }
 
 TBVKNodeElement* TBVKConnector::FindElement(std::wstring_view path) const {
   TBVKNodeElement* element = root_.get();

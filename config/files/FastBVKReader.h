@@ -30,6 +30,8 @@ class TBVKConnector : public TComponent {
   // Reads from the stream's position to its end. When that fails, the tree stays as it was, `messages` tells why and
   // the result is false; otherwise `messages` is emptied.
   bool LoadFromStream(TStream& stream, TWideStringList& messages, std::wstring_view file_name);
+  // The whole file: its declaration and the tree.
+  std::string Saved() const;
   void SaveToStream(TStream& stream) const;
 
   struct Lookup {

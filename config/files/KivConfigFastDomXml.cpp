@@ -34,8 +34,6 @@ std::int64_t MillisecondsBetween(TDateTime a, TDateTime b) {
   return RoundHalfEven(std::abs(a - b) * kMillisecondsPerDay) % kMillisecondsPerDay;
 }
 
-std::size_t HashOf(std::string_view content) { return std::hash<std::string_view>()(content); }
-
 // A copy that fails leaves the older one, and does not hold up the save.
 void BackUpProject(std::wstring_view file_name, std::string_view content) {
   if (SameText(UniExtractFileExt(file_name), L".BVK") && content.size() > kMaxSizeWithoutBackup) {
@@ -58,7 +56,7 @@ void TKivConfigXMLFast::SetFileName(std::wstring_view file_name) {
   LoadStamp = 0;
   BracketDepth = 0;
   file_name_ = file_name;
-  known_hash_.reset();
+  known_content_.reset();
   unsaved_edits_.clear();
   if (UniFileExists(file_name_)) ReadXmlFile();
 }
@@ -143,7 +141,7 @@ void TKivConfigXMLFast::LoadXMLFile(std::wstring_view file_name) {
     ThrowIfUnreadable();
   }
   known_stamp_ = stamp;
-  known_hash_ = HashOf(content.Bytes());
+  known_content_ = content.Bytes();
   unsaved_edits_.clear();
   Dirty = false;
 }
@@ -171,15 +169,14 @@ void TKivConfigXMLFast::SaveXMLFile(bool is_new) {
 }
 
 bool TKivConfigXMLFast::WriteOverKnownContent() {
-  TFastMemoryStream content(true);
-  Tree.SaveToStream(content);
-  const auto back_up_if_known = [this, known = known_hash_](std::string_view previous) {
-    if (HashOf(previous) != known) return false;
+  std::string content = Tree.Saved();
+  const auto back_up_if_known = [this](std::string_view previous) {
+    if (!known_content_ || previous != *known_content_) return false;
     BackUpProject(file_name_, previous);
     return true;
   };
-  if (!ReplaceFileWaitingForLock(file_name_, content.Bytes(), back_up_if_known)) return false;
-  known_hash_ = HashOf(content.Bytes());
+  if (!ReplaceFileWaitingForLock(file_name_, content, back_up_if_known)) return false;
+  known_content_ = std::move(content);
   known_stamp_ = StampOnDisk();
   if (known_stamp_) LoadStamp = known_stamp_->WriteTime;
   return true;
