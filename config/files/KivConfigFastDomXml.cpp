@@ -7,7 +7,6 @@
 #include "config/files/KIVXMLError.h"
 #include "config/files/_4FileOpenWithTimeOut.h"
 #include "foundation/BVException.h"
-#include "foundation/FastMemoryStream.h"
 #include "foundation/_4Files.h"
 #include "foundation/_4Paths.h"
 #include "platform/core/Clock.h"
@@ -25,6 +24,7 @@ constexpr int kMillisecondsPerSecond = 1000;
 constexpr int kCheckIntervalMs = 1000;
 constexpr int kMaxFailedReads = 4;
 
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 constexpr std::wstring_view kNewFileVersion = L"1.1";
 // A catalogue project up to this size holds nothing that is worth replacing a backup for.
 constexpr std::size_t kMaxSizeWithoutBackup = 500;
@@ -127,21 +127,22 @@ void TKivConfigXMLFast::ReadXmlFile() {
 }
 
 void TKivConfigXMLFast::LoadXMLFile(std::wstring_view file_name) {
-  TFastMemoryStream content(true);
+  // The one copy of the file in memory: the parser reads it where it is, and then it is what a save compares with.
+  std::string content;
   std::optional<FileStamp> stamp;
   {
     TFileStream file(OpenFileWaitingForLock(file_name, false, true));
-    content.Write(file.ReadToEnd());
+    content = file.ReadToEnd();
     stamp = StampOnDisk();
   }
-  content.SetPosition(0);
-  SkipUtf8Bom(content);
-  if (!Tree.LoadFromStream(content, ParserMessages, file_name)) {
+  std::string_view text = content;
+  if (text.starts_with(kUtf8Bom)) text.remove_prefix(kUtf8Bom.size());
+  if (!Tree.Load(text, ParserMessages, file_name)) {
     ShowParserMessages();
     ThrowIfUnreadable();
   }
   known_stamp_ = stamp;
-  known_content_ = content.Bytes();
+  known_content_ = std::move(content);
   unsaved_edits_.clear();
   Dirty = false;
 }

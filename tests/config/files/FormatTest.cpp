@@ -137,6 +137,27 @@ TEST_CASE("a surrogate without its partner, U+FFFE and U+FFFF of an older file r
   }
 }
 
+TEST_CASE("a long file is read alike from its start to its end, however its characters fall") {
+  // Of lengths that share no factor with the sizes of buffers, so that their ends come to lie at every offset.
+  const std::string pieces[] = {"\t", "\xED\xA0\xBD\xED\xB8\x80", "\xED\xA0\xBD", "\xEF\xBF\xBE", "\xC3\xBC", "ab"};
+  const std::wstring_view read[] = {L"\t", L"\U0001F600", L"\uFFFD", L"\uFFFD", L"\u00FC", L"ab"};
+  constexpr int kRepeats = 20'011;
+  std::string bytes;
+  std::wstring text;
+  for (int i = 0; i < kRepeats; ++i) {
+    bytes += pieces[i % std::size(pieces)];
+    text += read[i % std::size(read)];
+  }
+  const std::string file = "<R>\n<A v='" + bytes + "'>s" + bytes + "</A>\n<B v=\"" + bytes + "\"/>\n</R>";
+  TBVKConnector tree;
+  REQUIRE(Load(tree, file).empty());
+  CHECK((tree.GetElementText(L"A", {}) == L"s" + text));
+  CHECK((tree.GetAttribute(L"A", L"v") == text));
+  CHECK((tree.GetAttribute(L"B", L"v") == text));
+  CHECK(Load(tree, "<R>" + Repeated("<A/>\n"s, 100'000) + "</B>") ==
+        L"mismatched tag (line 100001, column 3) in a.cfg");
+}
+
 TEST_CASE("a file that cannot be parsed leaves the tree alone and says where") {
   TBVKConnector tree;
   tree.SetElementText(L"A", L"kept");
