@@ -1,14 +1,18 @@
 #include <expat.h>
 #include <malloc.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "bench/Bench.h"
 #include "config/files/FastBVKReader.h"
+#include "config/files/KivConfigFastDomXml.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Stream.h"
 #include "tests/config/ConfigFile.h"
+#include "ui/theming/BVHooking.h"
 
 namespace bv::bench {
 namespace {
@@ -44,6 +48,73 @@ double HeapBytes() {
   return total;
 }
 
+// Counts the bytes that the C heap hands out to this program, from the first Mark on: what it holds now, and the most
+// that it has held since the last Mark. Calls of the heap are counted in this program's import table.
+class HeapCounter {
+ public:
+  static void Mark() {
+    static const bool hooked = Hook();
+    REQUIRE(hooked);
+    peak_ = held_;
+  }
+  static std::int64_t Held() { return held_; }
+  static std::int64_t Peak() { return peak_; }
+
+ private:
+  using Malloc = void* __cdecl(std::size_t);
+  using Calloc = void* __cdecl(std::size_t, std::size_t);
+  using Realloc = void* __cdecl(void*, std::size_t);
+  using Free = void __cdecl(void*);
+
+  // The counting functions call the heap's own, which must be known before the first of them is called.
+  template <class Function>
+  static bool Hook(const char* name, Function* counted, Function*& heaps) {
+    static const HMODULE library = GetModuleHandleW(L"msvcrt.dll");
+    heaps = reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(library, name)));
+    Function* previous = nullptr;
+    HookImport("msvcrt.dll", name, counted, previous);
+    return heaps && previous == heaps;
+  }
+  static bool Hook() {
+    return Hook("malloc", &CountedMalloc, malloc_) && Hook("calloc", &CountedCalloc, calloc_) &&
+           Hook("realloc", &CountedRealloc, realloc_) && Hook("free", &CountedFree, free_);
+  }
+
+  static std::int64_t SizeOf(void* block) { return block ? static_cast<std::int64_t>(_msize(block)) : 0; }
+  static void Count(std::int64_t change) {
+    held_ += change;
+    peak_ = std::max(peak_, held_);
+  }
+
+  static void* __cdecl CountedMalloc(std::size_t size) {
+    void* block = malloc_(size);
+    Count(SizeOf(block));
+    return block;
+  }
+  static void* __cdecl CountedCalloc(std::size_t count, std::size_t size) {
+    void* block = calloc_(count, size);
+    Count(SizeOf(block));
+    return block;
+  }
+  static void* __cdecl CountedRealloc(void* old_block, std::size_t size) {
+    const std::int64_t old_size = SizeOf(old_block);
+    void* block = realloc_(old_block, size);
+    // Only a block of size 0 is freed without a new one.
+    if (block || size == 0) Count(SizeOf(block) - old_size);
+    return block;
+  }
+  static void __cdecl CountedFree(void* block) {
+    Count(-SizeOf(block));
+    free_(block);
+  }
+
+  static inline Malloc* malloc_ = nullptr;
+  static inline Calloc* calloc_ = nullptr;
+  static inline Realloc* realloc_ = nullptr;
+  static inline Free* free_ = nullptr;
+  static inline std::int64_t held_ = 0, peak_ = 0;
+};
+
 TEST_CASE("configuration file: load, write, memory") {
   const std::string bytes = SampleFile();
   TMemoryStream file(bytes);
@@ -67,6 +138,27 @@ TEST_CASE("configuration file: load, write, memory") {
   const double held = with_tree - HeapBytes();
   REQUIRE(held > bytes.size());
   Report("memory held by that tree", "the file's size", held, bytes.size(), 8);
+}
+
+TEST_CASE("configuration file: memory of a load") {
+  const test::TempFolder folder;
+  const std::wstring path = folder / L"Main.BVK";
+  const std::string bytes = SampleFile();
+  test::WriteBytes(path, bytes);
+
+  auto document = CreateScoped<TKivConfigXMLFast>();
+  HeapCounter::Mark();
+  const std::int64_t before = HeapCounter::Held();
+  document->SetFileName(path);
+  const double peak = static_cast<double>(HeapCounter::Peak() - before);
+  const double kept = static_cast<double>(HeapCounter::Held() - before);
+  REQUIRE(document->ReadInteger(L"Group999\\Setting97", 0) == 99'997);
+
+  const double size = static_cast<double>(bytes.size());
+  // The tree's limit, and the file's content, by which a save tells whether another process has changed the file.
+  Report("memory that a document keeps of that file", "the file's size", kept, size, 8 + 1);
+  // What the document keeps, and one copy of the file on the way.
+  Report("peak memory of loading it", "the file's size; limit: what is kept + 1", peak, size, kept / size + 1);
 }
 
 double TimeSiblings(int count) {

@@ -18,6 +18,7 @@ namespace {
 using UniqueParser = Unique<XML_Parser, XML_ParserFree>;
 
 constexpr std::size_t kMaxEntityLength = 256;
+constexpr int kPieceLength = 1 << 16;
 
 void NormalizeLineEnds(std::pmr::wstring& text) {
   if (std::ranges::find(text, L'\n') == text.end()) return;
@@ -44,7 +45,18 @@ class TreeBuilder : NonCopyable {
   }
 
   ParsedBVK Build(std::string_view bytes) && {
-    const XML_Status status = XML_Parse(parser_.Get(), bytes.data(), static_cast<int>(bytes.size()), XML_TRUE);
+    // In pieces, so that the parser's buffer stays small beside the file.
+    StandardXmlReader reader(bytes);
+    XML_Status status = XML_STATUS_OK;
+    do {
+      void* const room = XML_GetBuffer(parser_.Get(), kPieceLength);
+      if (!room) {
+        status = XML_STATUS_ERROR;
+        break;
+      }
+      const std::size_t length = reader.Read({static_cast<char*>(room), kPieceLength});
+      status = XML_ParseBuffer(parser_.Get(), static_cast<int>(length), reader.AtEnd());
+    } while (status == XML_STATUS_OK && !reader.AtEnd());
     relay_.Rethrow();
     if (status == XML_STATUS_OK) return {.Root = std::move(root_)};
     if (error_.empty()) error_ = Located(TextAt(XML_ErrorString(XML_GetErrorCode(parser_.Get()))));
@@ -152,8 +164,7 @@ constexpr bool IsAsciiNamePart(wchar_t unit) {
 
 }  // namespace
 
-ParsedBVK ParseBVK(std::string bytes, std::pmr::memory_resource& memory) {
-  ConvertToStandardXml(bytes);
+ParsedBVK ParseBVK(std::string_view bytes, std::pmr::memory_resource& memory) {
   return TreeBuilder(memory).Build(bytes);
 }
 

@@ -20,8 +20,8 @@ struct ParsedBVK {
 // White space between elements, comments, processing instructions and CDATA sections are left out, and the line ends
 // of a text become CR LF. Nothing outside the bytes is ever fetched, and in a text a reference to a declared entity
 // stands for nothing. A file with a long or nested entity, or that nests deeper than kMaxElementDepth, is refused.
-// The tree's tags and texts are kept in `memory`.
-ParsedBVK ParseBVK(std::string bytes, std::pmr::memory_resource& memory);
+// The bytes are read where they are; the tree's tags and texts are kept in `memory`.
+ParsedBVK ParseBVK(std::string_view bytes, std::pmr::memory_resource& memory);
 
 // Whether the parser takes `name` as the name of an element or an attribute.
 bool IsXmlName(std::wstring_view name);

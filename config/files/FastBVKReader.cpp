@@ -46,10 +46,10 @@ void CheckPath(std::wstring_view path, int levels_below = 0) {
 
 void TBVKConnector::Clear() { root_ = std::make_unique<TBVKNodeElement>(kRootTag); }
 
-bool TBVKConnector::LoadFromStream(TStream& stream, TWideStringList& messages, std::wstring_view file_name) {
+bool TBVKConnector::Load(std::string_view bytes, TWideStringList& messages, std::wstring_view file_name) {
   messages.Clear();
   auto texts = std::make_unique<std::pmr::monotonic_buffer_resource>(std::pmr::new_delete_resource());
-  ParsedBVK parsed = ParseBVK(stream.ReadToEnd(), *texts);
+  ParsedBVK parsed = ParseBVK(bytes, *texts);
   if (!parsed.Root) {
     messages.Add(Concat({parsed.Error, L" in ", file_name}));
     return false;
@@ -59,7 +59,19 @@ bool TBVKConnector::LoadFromStream(TStream& stream, TWideStringList& messages, s
   return true;
 }
 
-void TBVKConnector::SaveToStream(TStream& stream) const { stream.Write(FormatBVK(*root_)); }
+bool TBVKConnector::LoadFromStream(TStream& stream, TWideStringList& messages, std::wstring_view file_name) {
+  // What is in memory already is not copied.
+  if (const auto* memory = dynamic_cast<const TMemoryStream*>(&stream)) {
+    const std::int64_t start = std::clamp<std::int64_t>(memory->Position(), 0, memory->Size());
+    stream.SetPosition(memory->Size());
+    return Load(memory->Bytes().substr(static_cast<std::size_t>(start)), messages, file_name);
+  }
+  return Load(stream.ReadToEnd(), messages, file_name);
+}
+
+std::string TBVKConnector::Saved() const { return FormatBVK(*root_); }
+
+void TBVKConnector::SaveToStream(TStream& stream) const { stream.Write(Saved()); }
 
 TBVKNodeElement* TBVKConnector::FindElement(std::wstring_view path) const {
   TBVKNodeElement* element = root_.get();

@@ -27,9 +27,13 @@ class TBVKConnector : public TComponent {
   // Leaves an empty root with the tag "BRENVIK".
   void Clear();
 
-  // Reads from the stream's position to its end. When that fails, the tree stays as it was, `messages` tells why and
-  // the result is false; otherwise `messages` is emptied.
+  // Reads a whole file. When that fails, the tree stays as it was, `messages` tells why and the result is false;
+  // otherwise `messages` is emptied. The bytes are read where they are, and need not outlive the call.
+  bool Load(std::string_view bytes, TWideStringList& messages, std::wstring_view file_name);
+  // The same from the stream's position to its end.
   bool LoadFromStream(TStream& stream, TWideStringList& messages, std::wstring_view file_name);
+  // The whole file: its declaration and the tree.
+  std::string Saved() const;
   void SaveToStream(TStream& stream) const;
 
   struct Lookup {

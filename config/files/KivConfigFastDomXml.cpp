@@ -7,7 +7,6 @@
 #include "config/files/KIVXMLError.h"
 #include "config/files/_4FileOpenWithTimeOut.h"
 #include "foundation/BVException.h"
-#include "foundation/FastMemoryStream.h"
 #include "foundation/_4Files.h"
 #include "foundation/_4Paths.h"
 #include "platform/core/Clock.h"
@@ -25,6 +24,7 @@ constexpr int kMillisecondsPerSecond = 1000;
 constexpr int kCheckIntervalMs = 1000;
 constexpr int kMaxFailedReads = 4;
 
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 constexpr std::wstring_view kNewFileVersion = L"1.1";
 // A catalogue project up to this size holds nothing that is worth replacing a backup for.
 constexpr std::size_t kMaxSizeWithoutBackup = 500;
@@ -33,8 +33,6 @@ constexpr std::size_t kMaxSizeWithoutBackup = 500;
 std::int64_t MillisecondsBetween(TDateTime a, TDateTime b) {
   return RoundHalfEven(std::abs(a - b) * kMillisecondsPerDay) % kMillisecondsPerDay;
 }
-
-std::size_t HashOf(std::string_view content) { return std::hash<std::string_view>()(content); }
 
 // A copy that fails leaves the older one, and does not hold up the save.
 void BackUpProject(std::wstring_view file_name, std::string_view content) {
@@ -58,7 +56,7 @@ void TKivConfigXMLFast::SetFileName(std::wstring_view file_name) {
   LoadStamp = 0;
   BracketDepth = 0;
   file_name_ = file_name;
-  known_hash_.reset();
+  known_content_.reset();
   unsaved_edits_.clear();
   if (UniFileExists(file_name_)) ReadXmlFile();
 }
@@ -129,21 +127,22 @@ void TKivConfigXMLFast::ReadXmlFile() {
 }
 
 void TKivConfigXMLFast::LoadXMLFile(std::wstring_view file_name) {
-  TFastMemoryStream content(true);
+  // The one copy of the file in memory: the parser reads it where it is, and then it is what a save compares with.
+  std::string content;
   std::optional<FileStamp> stamp;
   {
     TFileStream file(OpenFileWaitingForLock(file_name, false, true));
-    content.Write(file.ReadToEnd());
+    content = file.ReadToEnd();
     stamp = StampOnDisk();
   }
-  content.SetPosition(0);
-  SkipUtf8Bom(content);
-  if (!Tree.LoadFromStream(content, ParserMessages, file_name)) {
+  std::string_view text = content;
+  if (text.starts_with(kUtf8Bom)) text.remove_prefix(kUtf8Bom.size());
+  if (!Tree.Load(text, ParserMessages, file_name)) {
     ShowParserMessages();
     ThrowIfUnreadable();
   }
   known_stamp_ = stamp;
-  known_hash_ = HashOf(content.Bytes());
+  known_content_ = std::move(content);
   unsaved_edits_.clear();
   Dirty = false;
 }
@@ -171,15 +170,14 @@ void TKivConfigXMLFast::SaveXMLFile(bool is_new) {
 }
 
 bool TKivConfigXMLFast::WriteOverKnownContent() {
-  TFastMemoryStream content(true);
-  Tree.SaveToStream(content);
-  const auto back_up_if_known = [this, known = known_hash_](std::string_view previous) {
-    if (HashOf(previous) != known) return false;
+  std::string content = Tree.Saved();
+  const auto back_up_if_known = [this](std::string_view previous) {
+    if (!known_content_ || previous != *known_content_) return false;
     BackUpProject(file_name_, previous);
     return true;
   };
-  if (!ReplaceFileWaitingForLock(file_name_, content.Bytes(), back_up_if_known)) return false;
-  known_hash_ = HashOf(content.Bytes());
+  if (!ReplaceFileWaitingForLock(file_name_, content, back_up_if_known)) return false;
+  known_content_ = std::move(content);
   known_stamp_ = StampOnDisk();
   if (known_stamp_) LoadStamp = known_stamp_->WriteTime;
   return true;

@@ -156,9 +156,10 @@ class TKivConfigXMLFast : public TComponent {
   bool Dirty = false;
   // Reads in a row that found the file missing.
   int FailedReads = 0;
-  // The file as it was last read or saved.
+  // The file as it was last read or saved. Only its whole content tells it from one that another process has written
+  // in the same second and with the same size.
   std::optional<FileStamp> known_stamp_;
-  std::optional<std::size_t> known_hash_;
+  std::optional<std::string> known_content_;
   // What has been done to the tree since then.
   std::vector<Edit> unsaved_edits_;
   // Other windows' handlers may run while a save waits or the error form is shown. They make do with the tree as it is.

@@ -1,4 +1,9 @@
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "config/files/KIVXMLError.h"
 #include "config/files/KivConfigFastDomXml.h"
@@ -166,6 +171,35 @@ TEST_CASE_FIXTURE(Document, "a save that finds another content makes its changes
   CHECK(FileHas("<A>i2</A>"));
   CHECK(FileHas("<Theirs>i1</Theirs>"));
   CHECK(ReadBytes(Folder / L"Main.~bvk") == BvkFile(theirs));
+}
+
+// Two contents of a file, alike but for a mark, whose bytes have the same hash of the standard library: one of 32 bits
+// repeats among a few hundred thousand contents.
+std::pair<std::string, std::string> ContentsOfSameHash() {
+  constexpr std::uint32_t kCandidates = 1 << 18;
+  const auto content = [](std::uint32_t mark) {
+    char digits[9];
+    std::snprintf(digits, sizeof digits, "%08X", mark);
+    return "<A>i0</A><Mark>s" + std::string(digits) + "</Mark>";
+  };
+  std::vector<std::pair<std::size_t, std::uint32_t>> hashes;
+  for (std::uint32_t mark = 0; mark < kCandidates; ++mark) {
+    hashes.emplace_back(std::hash<std::string_view>()(BvkFile(content(mark))), mark);
+  }
+  std::ranges::sort(hashes);
+  const auto twin = std::ranges::adjacent_find(hashes, {}, &std::pair<std::size_t, std::uint32_t>::first);
+  REQUIRE(twin != hashes.end());
+  return {content(twin->second), content(std::next(twin)->second)};
+}
+
+TEST_CASE_FIXTURE(Document, "a save finds another content though it has the time, size and hash of the one read") {
+  const auto [ours, theirs] = ContentsOfSameHash();
+  REQUIRE(ours != theirs);
+  Open(ours);
+  ChangeUnnoticeably(theirs);
+  Doc->WriteInteger(L"A", 2);
+  CHECK(FileHas("<A>i2</A>"));
+  CHECK(FileHas(theirs.substr(theirs.find("<Mark>"))));
 }
 
 TEST_CASE_FIXTURE(Document, "a project that is out of reach at the first access is not replaced by a new one") {

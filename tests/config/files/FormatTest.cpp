@@ -100,6 +100,64 @@ TEST_CASE("files written by hand or by older programs") {
   }
 }
 
+TEST_CASE("a surrogate without its partner, U+FFFE and U+FFFF of an older file read as U+FFFD, and save as it") {
+  const struct {
+    std::string_view Bytes;
+    std::wstring_view Read;
+    std::string_view Saved;
+  } cases[] = {
+      {"a\xED\xA0\xBDz", L"a\uFFFDz", "a\xEF\xBF\xBDz"},                          // high
+      {"a\xED\xB8\x80z", L"a\uFFFDz", "a\xEF\xBF\xBDz"},                          // low
+      {"\xED\xB8\x80\xED\xA0\xBD", L"\uFFFD\uFFFD", "\xEF\xBF\xBD\xEF\xBF\xBD"},  // a pair the wrong way round
+      {"\xED\xA0\xBD\xED\xA0\xBD\xED\xB8\x80", L"\uFFFD\U0001F600", "\xEF\xBF\xBD\xF0\x9F\x98\x80"},
+      {"\xED\xA0\xBD\xED\xB8\x80\xED\xB8\x80", L"\U0001F600\uFFFD", "\xF0\x9F\x98\x80\xEF\xBF\xBD"},
+      {"\xEF\xBF\xBE\xEF\xBF\xBF", L"\uFFFD\uFFFD", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"\xEF\xBF\xBF\xF0\x9F\x98\x80\xEF\xBF\xBE", L"\uFFFD\U0001F600\uFFFD",
+       "\xEF\xBF\xBD\xF0\x9F\x98\x80\xEF\xBF\xBD"},
+      // Their neighbours stay what they are.
+      {"\xED\x9F\xBF\xEE\x80\x80\xEF\xBF\xBC\xEF\xBF\xBD", L"\uD7FF\uE000\uFFFC\uFFFD",
+       "\xED\x9F\xBF\xEE\x80\x80\xEF\xBF\xBC\xEF\xBF\xBD"},
+  };
+  for (const auto& c : cases) {
+    CAPTURE(c.Read);
+    const std::string bytes(c.Bytes), saved(c.Saved);
+    TBVKConnector tree;
+    REQUIRE(Load(tree, "<R>\r\n<A v=\"" + bytes + "\">s" + bytes + "\t</A>\r\n<B>i1</B></R>").empty());
+    CHECK(tree.GetElementText(L"A", {}) == L"s" + std::wstring(c.Read) + L"\t");
+    CHECK(tree.GetAttribute(L"A", L"v") == c.Read);
+    CHECK(tree.GetElementText(L"B", {}) == L"i1");
+    CHECK(Saved(tree) == kDeclaration + "\r\n<R>\r\n<A v=\"" + saved + "\">s" + saved + "\t</A>\r\n<B>i1</B>\r\n</R>");
+    REQUIRE(Load(tree, Saved(tree)).empty());
+    CHECK(tree.GetAttribute(L"A", L"v") == c.Read);
+  }
+  // Sequences that are cut short are no characters at all.
+  TBVKConnector tree;
+  for (const char* bytes : {"<R>\xED\xA0</R>", "<R>\xED\xA0\xBD\xED\xB8</R>", "<R>\xEF\xBF</R>", "<R a='\xED'/>"}) {
+    CHECK(Load(tree, bytes).starts_with(L"not well-formed (invalid token) (line 1"));
+  }
+}
+
+TEST_CASE("a long file is read alike from its start to its end, however its characters fall") {
+  // Of lengths that share no factor with the sizes of buffers, so that their ends come to lie at every offset.
+  const std::string pieces[] = {"\t", "\xED\xA0\xBD\xED\xB8\x80", "\xED\xA0\xBD", "\xEF\xBF\xBE", "\xC3\xBC", "ab"};
+  const std::wstring_view read[] = {L"\t", L"\U0001F600", L"\uFFFD", L"\uFFFD", L"\u00FC", L"ab"};
+  constexpr int kRepeats = 20'011;
+  std::string bytes;
+  std::wstring text;
+  for (int i = 0; i < kRepeats; ++i) {
+    bytes += pieces[i % std::size(pieces)];
+    text += read[i % std::size(read)];
+  }
+  const std::string file = "<R>\n<A v='" + bytes + "'>s" + bytes + "</A>\n<B v=\"" + bytes + "\"/>\n</R>";
+  TBVKConnector tree;
+  REQUIRE(Load(tree, file).empty());
+  CHECK((tree.GetElementText(L"A", {}) == L"s" + text));
+  CHECK((tree.GetAttribute(L"A", L"v") == text));
+  CHECK((tree.GetAttribute(L"B", L"v") == text));
+  CHECK(Load(tree, "<R>" + Repeated("<A/>\n"s, 100'000) + "</B>") ==
+        L"mismatched tag (line 100001, column 3) in a.cfg");
+}
+
 TEST_CASE("a file that cannot be parsed leaves the tree alone and says where") {
   TBVKConnector tree;
   tree.SetElementText(L"A", L"kept");
