@@ -17,12 +17,19 @@ void Pump();
 // Dispatches messages until `condition` holds. Returns false when it still does not after a minute.
 [[nodiscard]] bool PumpUntil(const std::function<bool()>& condition);
 
+// Asks `condition` every few milliseconds, dispatching no messages, until it holds. Returns false when it still does
+// not after a minute.
+[[nodiscard]] bool PollUntil(const std::function<bool()>& condition);
+
 // Shows a form, and returns when it is the foreground window and has been painted.
 void ShowAndWait(TForm& form);
 
 // Types a key into the focused window through Windows' input queue, and dispatches the messages. `shift` holds the
 // modifier keys to keep down meanwhile.
 void PressKey(WORD key, TShiftState shift = {});
+
+// Where Windows reports the mouse now.
+POINT CursorPos();
 
 // Moves the real mouse to a point of a control's client area, and presses and releases a button there.
 void MoveMouse(TControl& control, POINT at);

@@ -160,12 +160,20 @@ TEST_CASE_FIXTURE(Hosting, "the panel passes on events and takes the size it is 
 TEST_CASE_FIXTURE(Hosting, "mouse activity in a hosted window updates the mouse notices and the hint") {
   std::string values;
   panel.OnDllMouseIdle = [&](TComponent&, bool& value) { values += value ? '1' : '0'; };
-  // No messages are dispatched, so the controls learn of the mouse from the idle step alone.
-  const auto rest_on = [&](TControl& control, WPARAM wparam = 0) {
-    const POINT at = control.ClientToScreen({5, 5});
-    SetCursorPos(at.x, at.y);
-    Tell(0x4EC, wparam);
+  // No messages are dispatched, so the controls learn of the mouse from the idle step alone. A late report of an
+  // earlier move may take the mouse back, so a step counts only when Windows showed the mouse in its place before and
+  // after.
+  const auto rest_at = [&](POINT at, WPARAM wparam = 0) {
+    const std::size_t earlier = values.size();
+    REQUIRE(PollUntil([&] {
+      values.resize(earlier);
+      SetCursorPos(at.x, at.y);
+      if (CursorPos() != at) return false;
+      Tell(0x4EC, wparam);
+      return CursorPos() == at;
+    }));
   };
+  const auto rest_on = [&](TControl& control, WPARAM wparam = 0) { rest_at(control.ClientToScreen({5, 5}), wparam); };
   form->Hint = L"kurz|lang";
   rest_on(before, 5);
   CHECK(before.MouseInside());
@@ -183,8 +191,7 @@ TEST_CASE_FIXTURE(Hosting, "mouse activity in a hosted window updates the mouse 
   ReleaseCapture();
 
   rest_on(*form);
-  SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
-  Tell(0x4EC);
+  rest_at({GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1});
   CHECK(Application().Hints().Hint == L"");
 }
 
