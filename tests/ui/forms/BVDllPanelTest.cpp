@@ -1,5 +1,7 @@
 #include "ui/forms/BVDllPanel.h"
 
+#include <algorithm>
+
 #include "platform/widgets/Button.h"
 #include "platform/windowing/Application.h"
 #include "platform/windowing/Hints.h"
@@ -69,6 +71,36 @@ TEST_CASE_FIXTURE(Hosting, "Tab leads into, through and out of a hosted window")
   // An answer that is no visible tab stop is the end of the hosted controls.
   ShowWindow(Field(3), SW_HIDE);
   CHECK(Tabs(3) == "1 2 after ");
+}
+
+// A hook that refuses the focus to one window, as a hosted library may.
+HWND refused_focus = nullptr;
+LRESULT CALLBACK RefuseFocus(int code, WPARAM wparam, LPARAM lparam) {
+  if (code == HCBT_SETFOCUS && reinterpret_cast<HWND>(wparam) == refused_focus) return 1;
+  return CallNextHookEx(nullptr, code, wparam, lparam);
+}
+
+TEST_CASE_FIXTURE(Hosting, "Tab leaves a hosted window at a control that cannot take the focus") {
+  UniqueHook hook;
+  const ScopeExit forget([] { refused_focus = nullptr; });
+  SUBCASE("a disabled control") { EnableWindow(Field(2), FALSE); }
+  SUBCASE("a control inside a disabled one") {
+    const HWND inner = CreateWindowW(L"STATIC", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 10, 10, Field(2),
+                                     nullptr, nullptr, nullptr);
+    REQUIRE(inner);
+    CHECK(std::ranges::count(TBVFormWithDLLSupport::ListDllTabWindows(panel), inner) == 1);
+    EnableWindow(Field(2), FALSE);
+    CHECK(std::ranges::count(TBVFormWithDLLSupport::ListDllTabWindows(panel), inner) == 0);
+  }
+  SUBCASE("a control that refuses it") {
+    refused_focus = Field(2);
+    hook.Reset(SetWindowsHookExW(WH_CBT, RefuseFocus, nullptr, GetCurrentThreadId()));
+    REQUIRE(hook);
+  }
+  // The hosted window names the second field all the same. That ends the way through it, and the key is the form's.
+  CHECK(Tabs(3) == "1 after before ");
+  CHECK(Tabs(3, {ShiftKey::Shift}) == "after 3 before ");
+  for (const int number : {1, 3}) CHECK(GetWindowTextLengthW(Field(number)) == 0);
 }
 
 TEST_CASE_FIXTURE(Hosting, "Tab goes round in a hosted window that is the only stop") {
