@@ -96,16 +96,17 @@ POINT CursorPos() {
   return position;
 }
 
-void MoveMouse(TControl& control, POINT at) {
-  const POINT target = control.ClientToScreen(at);
+void MoveMouseTo(POINT screen_point) {
   // A late report from the display may put the mouse back where it was.
   CHECK_MESSAGE(PumpUntil([&] {
-                  SetCursorPos(target.x, target.y);
+                  SetCursorPos(screen_point.x, screen_point.y);
                   Pump();
-                  return CursorPos() == target;
+                  return CursorPos() == screen_point;
                 }),
                 "the mouse did not stay where it was put");
 }
+
+void MoveMouse(TControl& control, POINT at) { MoveMouseTo(control.ClientToScreen(at)); }
 
 void MouseEventAt(POINT screen_point, DWORD flags) {
   constexpr int kFullScale = 0x10000;

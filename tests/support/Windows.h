@@ -31,7 +31,9 @@ void PressKey(WORD key, TShiftState shift = {});
 // Where Windows reports the mouse now.
 POINT CursorPos();
 
-// Moves the real mouse to a point of a control's client area, and presses and releases a button there.
+// Moves the real mouse to a point of the screen or of a control's client area, and dispatches messages until Windows
+// reports it there. ClickAt then presses and releases a button there.
+void MoveMouseTo(POINT screen_point);
 void MoveMouse(TControl& control, POINT at);
 void ClickAt(TControl& control, POINT at, MouseButton button = MouseButton::Left, TShiftState shift = {});
 void ClickOn(TControl& control);

@@ -31,7 +31,7 @@ struct Menus {
   // move included, and the keys would then start from that one.
   void ShowWithMouseAway() {
     ShowAndWait(*form);
-    MoveMouse(*form, form->ScreenToClient({Screen().Width() - 1, Screen().Height() - 1}));
+    MoveMouseTo({Screen().Width() - 1, Screen().Height() - 1});
   }
 
   static RECT EntryRect(TForm& form, TMenu& menu, int position) {
