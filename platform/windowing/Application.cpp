@@ -41,16 +41,18 @@ void TApplication::SetHandle(HWND window) {
   if (window) messages_->Start();
 }
 
-bool TApplication::IsMinimized() {
-  const bool minimized = window_ && IsIconic(window_);
+bool TApplication::IsMinimized() const { return window_ && IsIconic(window_); }
+
+void TApplication::CheckMinimized() {
+  const bool minimized = IsMinimized();
   if (AssignIfChanged(minimized_, minimized)) Fire(minimized ? OnMinimize : OnRestore, *this);
-  return minimized;
 }
 
 void TApplication::Restore() {
+  CheckMinimized();
   if (!IsMinimized()) return;
   ShowWindow(window_, SW_RESTORE);
-  IsMinimized();
+  CheckMinimized();
 }
 
 std::wstring TApplication::Title() const { return Handle() ? WindowText(window_) : title_; }

@@ -35,9 +35,13 @@ class TApplication : public TComponent {
   HWND Handle() const { return IsWindow(window_) ? window_ : nullptr; }
   void SetHandle(HWND window);
 
-  // Looking also fires OnMinimize or OnRestore when the state has changed since the last look. A window that is
-  // adopted while it is minimised counts as a change.
-  bool IsMinimized();
+  // Whether the application window is minimised now.
+  bool IsMinimized() const;
+  // Fires OnMinimize or OnRestore when the application window has been minimised or restored since the last check; a
+  // window that is adopted while it is minimised counts as minimised then. The thread's every message is a check, and
+  // code that acts on the state checks first, so that the events come before what it does.
+  void CheckMinimized();
+  // Restores a minimised application window, with its events.
   void Restore();
 
   // The application window's text; without that window, at first the program's name.

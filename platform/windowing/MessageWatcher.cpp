@@ -52,7 +52,7 @@ LRESULT CALLBACK MessageWatcher::Hook(int code, WPARAM removal, LPARAM message) 
 }
 
 void MessageWatcher::Inspect(MSG& message) {
-  Application().IsMinimized();
+  Application().CheckMinimized();
   if (OnIdle && !IsIdleTick(message)) idle_timer_.SetEnabled(true);
 
   const auto key = static_cast<WORD>(message.wParam);

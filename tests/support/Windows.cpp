@@ -14,7 +14,6 @@ namespace {
 
 constexpr DWORD kPatience = 60'000;
 constexpr DWORD kPollInterval = 10;
-constexpr int kMouseAttempts = 5;
 
 // Holds modifier keys down while it lives.
 class HeldKeys : NonCopyable {
@@ -68,6 +67,15 @@ bool PumpUntil(const std::function<bool()>& condition) {
   return true;
 }
 
+bool PollUntil(const std::function<bool()>& condition) {
+  const DWORD start = GetTickCount();
+  while (!condition()) {
+    if (GetTickCount() - start > kPatience) return false;
+    Sleep(kPollInterval);
+  }
+  return true;
+}
+
 void ShowAndWait(TForm& form) {
   form.Show();
   REQUIRE(PumpUntil([&] { return GetForegroundWindow() == form.Handle() || !SetForegroundWindow(form.Handle()); }));
@@ -82,16 +90,23 @@ void PressKey(WORD key, TShiftState shift) {
   Pump();
 }
 
-void MoveMouse(TControl& control, POINT at) {
-  const POINT target = control.ClientToScreen(at);
-  // A late report from the display may put the mouse back where it was.
-  POINT reached{};
-  for (int attempt = 0; attempt < kMouseAttempts; ++attempt) {
-    SetCursorPos(target.x, target.y);
-    Pump();
-    if (GetCursorPos(&reached) && reached == target) break;
-  }
+POINT CursorPos() {
+  POINT position{};
+  GetCursorPos(&position);
+  return position;
 }
+
+void MoveMouseTo(POINT screen_point) {
+  // A late report from the display may put the mouse back where it was.
+  CHECK_MESSAGE(PumpUntil([&] {
+                  SetCursorPos(screen_point.x, screen_point.y);
+                  Pump();
+                  return CursorPos() == screen_point;
+                }),
+                "the mouse did not stay where it was put");
+}
+
+void MoveMouse(TControl& control, POINT at) { MoveMouseTo(control.ClientToScreen(at)); }
 
 void MouseEventAt(POINT screen_point, DWORD flags) {
   constexpr int kFullScale = 0x10000;

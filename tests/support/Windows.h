@@ -17,6 +17,10 @@ void Pump();
 // Dispatches messages until `condition` holds. Returns false when it still does not after a minute.
 [[nodiscard]] bool PumpUntil(const std::function<bool()>& condition);
 
+// Asks `condition` every few milliseconds, dispatching no messages, until it holds. Returns false when it still does
+// not after a minute.
+[[nodiscard]] bool PollUntil(const std::function<bool()>& condition);
+
 // Shows a form, and returns when it is the foreground window and has been painted.
 void ShowAndWait(TForm& form);
 
@@ -24,7 +28,12 @@ void ShowAndWait(TForm& form);
 // modifier keys to keep down meanwhile.
 void PressKey(WORD key, TShiftState shift = {});
 
-// Moves the real mouse to a point of a control's client area, and presses and releases a button there.
+// Where Windows reports the mouse now.
+POINT CursorPos();
+
+// Moves the real mouse to a point of the screen or of a control's client area, and dispatches messages until Windows
+// reports it there. ClickAt then presses and releases a button there.
+void MoveMouseTo(POINT screen_point);
 void MoveMouse(TControl& control, POINT at);
 void ClickAt(TControl& control, POINT at, MouseButton button = MouseButton::Left, TShiftState shift = {});
 void ClickOn(TControl& control);

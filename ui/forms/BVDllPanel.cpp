@@ -23,10 +23,13 @@ HWND AskHostedWindow(TDLLPanel& panel, DllControl which) {
 
 bool HasStyle(HWND window, LONG style) { return (GetWindowLongW(window, GWL_STYLE) & style) != 0; }
 
+// Windows gives no focus to a window that is hidden or disabled, or lies in one that is.
+bool CanTakeFocus(HWND window) { return HasStyle(window, WS_VISIBLE) && !HasStyle(window, WS_DISABLED); }
+
 void CollectTabWindows(HWND parent, std::vector<HWND>& found) {
-  if (!HasStyle(parent, WS_VISIBLE)) return;
+  if (!CanTakeFocus(parent)) return;
   for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    if (HasStyle(child, WS_VISIBLE) && HasStyle(child, WS_TABSTOP)) found.push_back(child);
+    if (CanTakeFocus(child) && HasStyle(child, WS_TABSTOP)) found.push_back(child);
     CollectTabWindows(child, found);
   }
 }
@@ -104,7 +107,7 @@ TDLLPanel* TBVFormWithDLLSupport::FindFocusedDllPanel(const TControl& parent) {
 
 std::vector<HWND> TBVFormWithDLLSupport::ListDllTabWindows(TDLLPanel& panel) {
   std::vector<HWND> found;
-  if (const HWND hosted = HostedWindow(panel); hosted && HasStyle(panel.Handle(), WS_VISIBLE)) {
+  if (const HWND hosted = HostedWindow(panel); hosted && CanTakeFocus(panel.Handle())) {
     CollectTabWindows(hosted, found);
   }
   return found;
@@ -113,8 +116,10 @@ std::vector<HWND> TBVFormWithDLLSupport::ListDllTabWindows(TDLLPanel& panel) {
 bool TBVFormWithDLLSupport::FocusNextInDll(TDLLPanel& panel, bool backwards) {
   const HWND next = AskHostedWindow(panel, backwards ? DllControl::Previous : DllControl::Next);
   if (std::ranges::count(ListDllTabWindows(panel), next) == 0) return false;
+  // A window may still refuse the focus. Then the key has not moved it, and it is the form's.
+  const HWND before = GetFocus();
   FocusDllWindow(next);
-  return true;
+  return GetFocus() != before;
 }
 
 void TBVFormWithDLLSupport::FocusFirstInDll(TDLLPanel& panel, bool backwards) {

@@ -51,10 +51,12 @@ class TBVFormWithDLLSupport : public TBVForm {
   TControl* FindNextControlNoWrap(const TControl* start, bool forward, bool check_tab_stop, bool check_parent) const;
   // The panel below `parent` that has the focus on or inside it; null when there is none.
   static TDLLPanel* FindFocusedDllPanel(const TControl& parent);
-  // The visible tab stops at any depth inside the hosted window.
+  // The tab stops at any depth inside the hosted window that can take the focus: they and every window up to the panel
+  // are visible and enabled.
   static std::vector<HWND> ListDllTabWindows(TDLLPanel& panel);
 
-  // Focuses the control that the hosted window names as its next. Returns false when that is none of its tab stops.
+  // Focuses the control that the hosted window names as its next. Returns false when that is none of its tab stops, or
+  // the focus did not move.
   bool FocusNextInDll(TDLLPanel& panel, bool backwards);
   // Focuses the hosted window's first control, or its last.
   void FocusFirstInDll(TDLLPanel& panel, bool backwards);

@@ -93,6 +93,8 @@ void TBVForm::Construct() {
 
 void TBVForm::CreateNew() {
   TApplication& application = Application();
+  // A restore that is still to be told puts the saved title back first.
+  application.CheckMinimized();
   if (!application.IsMinimized()) state->SavedApplicationTitle = GetApplicationTitle();
   if (!application.OnException) application.OnException = LogAndShowException;
   Font().SetName(GetUIFontName());
@@ -180,6 +182,7 @@ void LogAndShowException(TComponent* /*sender*/, const std::exception& error) {
   IgnoreErrors([message] { WriteFailLog(message); });
   // Only a minimised application shows progress in its title. Any other title is newer than the saved one.
   IgnoreErrors([] {
+    Application().CheckMinimized();
     if (Application().IsMinimized()) SetApplicationTitle(state->SavedApplicationTitle);
   });
   if (dynamic_cast<const BVException*>(&error)) {

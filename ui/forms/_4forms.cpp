@@ -54,6 +54,8 @@ std::wstring GetApplicationTitle() { return Application().Title(); }
 void SetApplicationTitle(std::wstring_view title) { Application().SetTitle(title); }
 
 void SetTitleIfMinimized(std::wstring_view title) {
+  // The title to keep is saved on minimising, before this one comes.
+  Application().CheckMinimized();
   if (Application().IsMinimized()) SetApplicationTitle(title);
 }
 

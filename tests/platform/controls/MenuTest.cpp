@@ -2,6 +2,7 @@
 #include "platform/widgets/Menu.h"
 #include "platform/windowing/Application.h"
 #include "platform/windowing/Hints.h"
+#include "platform/windowing/Screen.h"
 #include "tests/support/Leaks.h"
 #include "tests/support/SystemWindows.h"
 #include "tests/support/Test.h"
@@ -26,6 +27,13 @@ struct Menus {
     return parent.Add(*form, caption, [this](TComponent& item) { clicked += static_cast<TMenuItem&>(item).Caption(); });
   }
 
+  // Shows the form with the mouse away from it: Windows selects the entry under the mouse, a late report of an earlier
+  // move included, and the keys would then start from that one.
+  void ShowWithMouseAway() {
+    ShowAndWait(*form);
+    MoveMouseTo({Screen().Width() - 1, Screen().Height() - 1});
+  }
+
   static RECT EntryRect(TForm& form, TMenu& menu, int position) {
     RECT rect{};
     GetMenuItemRect(form.Handle(), menu.Handle(), position, &rect);
@@ -43,7 +51,7 @@ struct Menus {
 }  // namespace
 
 TEST_CASE_FIXTURE(Menus, "the keyboard operates the menus, whoever draws them") {
-  ShowAndWait(*form);
+  ShowWithMouseAway();
   for (const MenuDrawStyle style : {MenuDrawStyle::Normal, MenuDrawStyle::Office2003}) {
     CAPTURE(static_cast<int>(style));
     bar.SetDrawStyle(style);
@@ -113,7 +121,7 @@ TEST_CASE_FIXTURE(Menus, "the bar follows its items, font and spacing, and leave
 TEST_CASE_FIXTURE(Menus, "a command may free the form") {
   file.Items()[0]->OnClick = [&](TComponent&) { form->Free(); };
   const HMENU handles[] = {bar.Handle(), GetSubMenu(bar.Handle(), 0), popup.Handle()};
-  ShowAndWait(*form);
+  ShowWithMouseAway();
   const WhenShown user(kMenuClass, [](HWND) { QueueKeys({'N'}); });
   PressKey('D', {ShiftKey::Alt});
   CHECK(PumpUntil([&] { return !form; }));

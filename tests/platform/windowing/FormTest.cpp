@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "platform/core/Exception.h"
 #include "platform/windowing/Screen.h"
 #include "tests/platform/windowing/Probes.h"
@@ -179,6 +181,28 @@ TEST_CASE("the application follows its adopted window and gets idle under a fore
   CHECK(PumpUntil([&] { return idle_calls >= 3; }));
   application.SetOnIdle(nullptr);
   application.SetHandle(nullptr);
+}
+
+TEST_CASE("asking whether the application is minimised fires no event; the next message does") {
+  TApplication& application = Application();
+  const UniqueWindow host = ForeignWindow(WS_OVERLAPPEDWINDOW);
+  std::string events;
+  const ScopedValue minimize(application.OnMinimize, [&](TComponent&) { events += "minimised "; });
+  const ScopedValue restore(application.OnRestore, [&](TComponent&) { events += "restored "; });
+  application.SetHandle(host.Get());
+  const ScopeExit let_go([&] { application.SetHandle(nullptr); });
+
+  for (const auto& [command, minimized, event] :
+       {std::tuple{SW_MINIMIZE, true, "minimised "}, std::tuple{SW_RESTORE, false, "restored "}}) {
+    events.clear();
+    ShowWindow(host.Get(), command);
+    CHECK(application.IsMinimized() == minimized);
+    CHECK(application.IsMinimized() == minimized);
+    CHECK(events == "");
+    PostMessageW(host.Get(), WM_NULL, 0, 0);
+    Pump();
+    CHECK(events == event);
+  }
 }
 
 }  // namespace

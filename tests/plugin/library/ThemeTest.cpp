@@ -18,7 +18,7 @@ TBitmap ErrorBox() {
   const Loaded loaded;
   loaded.Host.RaiseAlways(L"Kaputt");
   // Away from the button, which would light up.
-  SetCursorPos(0, 0);
+  MoveMouseTo({0, 0});
   TBitmap screen;
   TTimer timer;
   timer.SetInterval(USER_TIMER_MINIMUM);

@@ -1,5 +1,7 @@
 #include "ui/forms/BVDllPanel.h"
 
+#include <algorithm>
+
 #include "platform/widgets/Button.h"
 #include "platform/windowing/Application.h"
 #include "platform/windowing/Hints.h"
@@ -69,6 +71,36 @@ TEST_CASE_FIXTURE(Hosting, "Tab leads into, through and out of a hosted window")
   // An answer that is no visible tab stop is the end of the hosted controls.
   ShowWindow(Field(3), SW_HIDE);
   CHECK(Tabs(3) == "1 2 after ");
+}
+
+// A hook that refuses the focus to one window, as a hosted library may.
+HWND refused_focus = nullptr;
+LRESULT CALLBACK RefuseFocus(int code, WPARAM wparam, LPARAM lparam) {
+  if (code == HCBT_SETFOCUS && reinterpret_cast<HWND>(wparam) == refused_focus) return 1;
+  return CallNextHookEx(nullptr, code, wparam, lparam);
+}
+
+TEST_CASE_FIXTURE(Hosting, "Tab leaves a hosted window at a control that cannot take the focus") {
+  UniqueHook hook;
+  const ScopeExit forget([] { refused_focus = nullptr; });
+  SUBCASE("a disabled control") { EnableWindow(Field(2), FALSE); }
+  SUBCASE("a control inside a disabled one") {
+    const HWND inner = CreateWindowW(L"STATIC", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 10, 10, Field(2),
+                                     nullptr, nullptr, nullptr);
+    REQUIRE(inner);
+    CHECK(std::ranges::count(TBVFormWithDLLSupport::ListDllTabWindows(panel), inner) == 1);
+    EnableWindow(Field(2), FALSE);
+    CHECK(std::ranges::count(TBVFormWithDLLSupport::ListDllTabWindows(panel), inner) == 0);
+  }
+  SUBCASE("a control that refuses it") {
+    refused_focus = Field(2);
+    hook.Reset(SetWindowsHookExW(WH_CBT, RefuseFocus, nullptr, GetCurrentThreadId()));
+    REQUIRE(hook);
+  }
+  // The hosted window names the second field all the same. That ends the way through it, and the key is the form's.
+  CHECK(Tabs(3) == "1 after before ");
+  CHECK(Tabs(3, {ShiftKey::Shift}) == "after 3 before ");
+  for (const int number : {1, 3}) CHECK(GetWindowTextLengthW(Field(number)) == 0);
 }
 
 TEST_CASE_FIXTURE(Hosting, "Tab goes round in a hosted window that is the only stop") {
@@ -160,12 +192,20 @@ TEST_CASE_FIXTURE(Hosting, "the panel passes on events and takes the size it is 
 TEST_CASE_FIXTURE(Hosting, "mouse activity in a hosted window updates the mouse notices and the hint") {
   std::string values;
   panel.OnDllMouseIdle = [&](TComponent&, bool& value) { values += value ? '1' : '0'; };
-  // No messages are dispatched, so the controls learn of the mouse from the idle step alone.
-  const auto rest_on = [&](TControl& control, WPARAM wparam = 0) {
-    const POINT at = control.ClientToScreen({5, 5});
-    SetCursorPos(at.x, at.y);
-    Tell(0x4EC, wparam);
+  // No messages are dispatched, so the controls learn of the mouse from the idle step alone. A late report of an
+  // earlier move may take the mouse back, so a step counts only when Windows showed the mouse in its place before and
+  // after.
+  const auto rest_at = [&](POINT at, WPARAM wparam = 0) {
+    const std::size_t earlier = values.size();
+    REQUIRE(PollUntil([&] {
+      values.resize(earlier);
+      SetCursorPos(at.x, at.y);
+      if (CursorPos() != at) return false;
+      Tell(0x4EC, wparam);
+      return CursorPos() == at;
+    }));
   };
+  const auto rest_on = [&](TControl& control, WPARAM wparam = 0) { rest_at(control.ClientToScreen({5, 5}), wparam); };
   form->Hint = L"kurz|lang";
   rest_on(before, 5);
   CHECK(before.MouseInside());
@@ -183,8 +223,7 @@ TEST_CASE_FIXTURE(Hosting, "mouse activity in a hosted window updates the mouse 
   ReleaseCapture();
 
   rest_on(*form);
-  SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
-  Tell(0x4EC);
+  rest_at({GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1});
   CHECK(Application().Hints().Hint == L"");
 }
 

@@ -90,8 +90,6 @@ TEST_CASE_FIXTURE(Bar, "the style reaches the buttons that exist when it is set,
     CHECK(bar.UseXPThemes() == (style == tstWindows));
     CHECK(button.UseXPThemes());
   }
-  bar.ColorHighLight = clRed;
-  CHECK(later.ColorHighLight == clHighlight);
 }
 
 TEST_CASE_FIXTURE(Bar, "the marker beside a glyph is a bar of three pixels over a triangle") {
@@ -144,6 +142,31 @@ TEST_CASE_FIXTURE(Bar, "the marker below a glyph is a band behind the caption") 
   const TBitmap disabled = CaptureClient(button);
   CHECK(disabled.Pixel({2, band_top}) == Rgb(clGrayText));
   CHECK(disabled.Pixel({button.Width() / 2, band_top + text / 2}) == Rgb(clBtnFace));
+}
+
+TEST_CASE_FIXTURE(Bar, "a pressed button draws its marker in its own colours, not in the bar's") {
+  bar.ColorHighLight = clFuchsia;
+  bar.ColorHighLightText = clYellow;
+  button.SetCaption(L"\u2588\u2588\u2588");
+  button.ColorHighLightText = clBlue;
+  button.SetDown(true);
+  TBVToolButton& later = Add(L"\u2588\u2588\u2588");
+  later.SetDown(true);
+  Show(tstMarker);
+  const auto shows = [](const TBitmap& picture, TColor color) { return Extent(picture, color) != RECT{}; };
+  for (const TButtonLayout layout : {blGlyphLeft, blGlyphTop}) {
+    CAPTURE(layout);
+    bar.SetGlyphLayout(layout);
+    const TBitmap own = CaptureClient(button);
+    const TBitmap standard = CaptureClient(later);
+    CHECK(shows(own, clLime));
+    CHECK(shows(standard, clHighlight));
+    if (layout == blGlyphTop) CHECK(shows(own, clBlue));
+    for (const TBitmap* picture : {&own, &standard}) {
+      CHECK_FALSE(shows(*picture, clFuchsia));
+      CHECK_FALSE(shows(*picture, clYellow));
+    }
+  }
 }
 
 TEST_CASE_FIXTURE(Bar, "a marker button is flat on the gradient until the mouse comes, and a divider is one line") {
