@@ -31,7 +31,7 @@ TEST_CASE("ReadString over the host") {
 }
 
 TEST_CASE("load, InitW and unload") {
-  constexpr int kTurns = 8;
+  constexpr int kTurns = 16;
 
   const test::TestHost host;
   const auto life_of = [&](std::wstring_view file) {

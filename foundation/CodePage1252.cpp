@@ -15,22 +15,24 @@ constexpr std::wstring_view kSpecialUnits =
     L"\x20AC\x0081\x201A\x0192\x201E\x2026\x2020\x2021\x02C6\x2030\x0160\x2039\x0152\x008D\x017D\x008F"
     L"\x0090\x2018\x2019\x201C\x201D\x2022\x2013\x2014\x02DC\x2122\x0161\x203A\x0153\x009D\x017E\x0178";
 
-constinit std::array<char, WCHAR_MAX + 1> byte_of_unit{};
-constinit std::array<wchar_t, UCHAR_MAX + 1> unit_of_byte{};
+// Made by the compiler: loading the library has no table to fill.
+constexpr std::array<wchar_t, UCHAR_MAX + 1> kUnitOfByte = [] {
+  std::array<wchar_t, UCHAR_MAX + 1> units{};
+  std::iota(units.begin(), units.end(), L'\0');
+  std::ranges::copy(kSpecialUnits, units.begin() + kFirstSpecialByte);
+  return units;
+}();
 
 }  // namespace
 
-void BuildCodePageTables() {
-  std::iota(unit_of_byte.begin(), unit_of_byte.end(), L'\0');
-  std::ranges::copy(kSpecialUnits, unit_of_byte.begin() + kFirstSpecialByte);
-  byte_of_unit.fill('?');
-  for (std::size_t byte = 0; byte < unit_of_byte.size(); ++byte)
-    byte_of_unit[unit_of_byte[byte]] = static_cast<char>(byte);
+wchar_t Cp1252ToWideChar(char byte) { return kUnitOfByte[static_cast<unsigned char>(byte)]; }
+
+char WideCharToCp1252(wchar_t unit) {
+  if (unit <= UCHAR_MAX && kUnitOfByte[unit] == unit) return static_cast<char>(unit);
+  const auto special = std::ranges::find(kSpecialUnits, unit);
+  return special == kSpecialUnits.end() ? '?'
+                                        : static_cast<char>(kFirstSpecialByte + (special - kSpecialUnits.begin()));
 }
-
-wchar_t Cp1252ToWideChar(char byte) { return unit_of_byte[static_cast<unsigned char>(byte)]; }
-
-char WideCharToCp1252(wchar_t unit) { return byte_of_unit[unit]; }
 
 std::string WideToAnsiCp1252(std::wstring_view text) {
   std::string bytes(text.size(), '\0');

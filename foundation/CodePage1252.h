@@ -7,9 +7,6 @@
 
 namespace bv {
 
-// The module's start: fills the tables that the conversions read.
-void BuildCodePageTables();
-
 char WideCharToCp1252(wchar_t unit);
 wchar_t Cp1252ToWideChar(char byte);
 

@@ -1,6 +1,5 @@
 #include "foundation/Layer.h"
 
-#include "foundation/CodePage1252.h"
 #include "foundation/DataExecutionPrevention.h"
 #include "foundation/NextNummernCache.h"
 #include "foundation/_4Files.h"
@@ -13,7 +12,6 @@ namespace {
 // In the order of their start.
 constexpr Module kModules[] = {
     {InstallWideStringFixes},
-    {BuildCodePageTables},
     {nullptr, EndFiles},
     {CheckSystemRequirements},
     {StartNextNummernCache, EndNextNummernCache},

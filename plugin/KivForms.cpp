@@ -17,8 +17,9 @@ void LoadFormCursors() {
       {crRelatedInfo, L"RELATEDINFO"}, {crClosedHand, L"CLOSEDHAND"}, {crOpenHand, L"OPENHAND"}};
   if (std::exchange(cursors_loaded, true)) return;
   for (const auto& [slot, name] : kCursors) {
-    const HANDLE cursor = LoadImageW(ThisModule(), name, IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE);
-    Screen().SetCursorSlot(slot, UniqueIcon(static_cast<HCURSOR>(cursor)));
+    Screen().SetCursorLoader(slot, [name] {
+      return UniqueIcon(static_cast<HCURSOR>(LoadImageW(ThisModule(), name, IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE)));
+    });
   }
 }
 

@@ -33,7 +33,8 @@ void StartPlugin(HWND host_window) {
   SetWakeMainThread([&form] { form.PostWakeMessage(); });
 
   if (IsAuthoringHost() || !LoadAppIconFromConfig(config)) {
-    Application().SetIcon(TIcon::FromResource(ThisModule(), L"MAINICON"));
+    // Nothing shows the library's own icon before a form of it is shown.
+    Application().SetIconLoader([] { return TIcon::FromResource(ThisModule(), L"MAINICON"); });
   }
   if (Frame().AdoptHostWindow) Application().SetHandle(host_window);
   config.SetViewerSprache(config.GetViewerSprache());

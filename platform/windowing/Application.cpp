@@ -1,5 +1,7 @@
 #include "platform/windowing/Application.h"
 
+#include <algorithm>
+
 #include "platform/core/Exception.h"
 #include "platform/core/Module.h"
 #include "platform/core/Text.h"
@@ -62,11 +64,24 @@ void TApplication::SetTitle(std::wstring_view title) {
   if (window_) SetWindowTextW(window_, title_.c_str());
 }
 
+const TIcon& TApplication::Icon() const {
+  if (load_icon_) icon_ = std::exchange(load_icon_, nullptr)();
+  return icon_;
+}
+
 void TApplication::SetIcon(TIcon icon) {
+  load_icon_ = nullptr;
   icon_ = std::move(icon);
   for (TForm* form : Screen().Forms()) {
     if (form->Visible()) form->SetIcon(form->Icon());
   }
+}
+
+void TApplication::SetIconLoader(std::function<TIcon()> load) {
+  const bool shown = std::ranges::any_of(Screen().Forms(), [](const TForm* form) { return form->Visible(); });
+  if (shown) return SetIcon(load());
+  icon_ = TIcon();
+  load_icon_ = std::move(load);
 }
 
 void TApplication::DestroyComponents() {

@@ -47,8 +47,10 @@ class TApplication : public TComponent {
   // The application window's text; without that window, at first the program's name.
   std::wstring Title() const;
   void SetTitle(std::wstring_view title);
-  const TIcon& Icon() const { return icon_; }
+  const TIcon& Icon() const;
   void SetIcon(TIcon icon);
+  // As SetIcon, with the icon that `load` makes when the icon is first asked for. A shown form asks at once.
+  void SetIconLoader(std::function<TIcon()> load);
 
   // A form that the application owns. The first becomes the main form.
   template <class T, class... Args>
@@ -85,7 +87,9 @@ class TApplication : public TComponent {
   HWND window_ = nullptr;
   bool minimized_ = false;
   std::wstring title_;
-  TIcon icon_;
+  // Filled in by Icon.
+  mutable TIcon icon_;
+  mutable std::function<TIcon()> load_icon_;
   Watch<TForm> main_form_;
   std::unique_ptr<HintPresenter> hints_;
   std::unique_ptr<MessageWatcher> messages_;

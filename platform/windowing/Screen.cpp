@@ -1,6 +1,7 @@
 #include "platform/windowing/Screen.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/Exception.h"
 #include "platform/core/Module.h"
@@ -52,8 +53,10 @@ void TScreen::SetCursor(TCursor cursor) {
 }
 
 HCURSOR TScreen::CursorHandle(TCursor cursor) const {
-  if (const auto slot = cursor_slots_.find(cursor); slot != cursor_slots_.end() && slot->second) {
-    return slot->second.Get();
+  if (const auto found = cursor_slots_.find(cursor); found != cursor_slots_.end()) {
+    CursorSlot& slot = found->second;
+    if (slot.Load) slot.Cursor = std::exchange(slot.Load, nullptr)();
+    if (slot.Cursor) return slot.Cursor.Get();
   }
   switch (cursor) {
     case crHandPoint: return LoadCursorW(nullptr, IDC_HAND);
@@ -62,7 +65,11 @@ HCURSOR TScreen::CursorHandle(TCursor cursor) const {
   }
 }
 
-void TScreen::SetCursorSlot(int slot, UniqueIcon cursor) { cursor_slots_[slot] = std::move(cursor); }
+void TScreen::SetCursorSlot(int slot, UniqueIcon cursor) { cursor_slots_[slot] = {std::move(cursor), nullptr}; }
+
+void TScreen::SetCursorLoader(int slot, std::function<UniqueIcon()> load) {
+  cursor_slots_[slot] = {UniqueIcon(), std::move(load)};
+}
 
 RECT WorkAreaAt(const RECT& rect) { return WorkAreaOf(MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST)); }
 

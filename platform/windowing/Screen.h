@@ -1,6 +1,7 @@
 // The screen: its monitors, this library's forms on it, and the mouse cursors.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -40,13 +41,22 @@ class TScreen : NonCopyable {
   HCURSOR CursorHandle(TCursor cursor) const;
   // Takes over a cursor, and destroys the one that was in the slot.
   void SetCursorSlot(int slot, UniqueIcon cursor);
+  // As above, with a cursor that `load` makes when the slot is first asked for: loading a cursor costs more than
+  // most forms ever use. An empty result is taken as an empty slot.
+  void SetCursorLoader(int slot, std::function<UniqueIcon()> load);
 
  private:
   friend class TForm;
 
   std::vector<HMONITOR> monitors_;
   std::vector<TForm*> forms_;
-  std::map<int, UniqueIcon> cursor_slots_;
+  struct CursorSlot {
+    UniqueIcon Cursor;
+    std::function<UniqueIcon()> Load;
+  };
+
+  // Filled in by CursorHandle.
+  mutable std::map<int, CursorSlot> cursor_slots_;
   TCursor cursor_ = crDefault;
 };
 

@@ -93,6 +93,18 @@ TEST_CASE("code page 1252 agrees with Windows, without look-alikes") {
   CHECK(WideToAnsiCp1252(units) == bytes);
   CHECK(WideToAnsiCp1252(L"\x80\x100я") == "???");
   CHECK(OemToAnsiStr("\x84") == "\xE4");
+
+  // Every unit, against Windows' own conversion, which without look-alikes gives "?" for what it lacks.
+  std::wstring every_unit(WCHAR_MAX + 1, L'\0');
+  for (std::size_t unit = 0; unit < every_unit.size(); ++unit) every_unit[unit] = static_cast<wchar_t>(unit);
+  std::string windows_bytes(every_unit.size(), '\0');
+  REQUIRE(WideCharToMultiByte(1252, WC_NO_BEST_FIT_CHARS, every_unit.data(), static_cast<int>(every_unit.size()),
+                              windows_bytes.data(), static_cast<int>(windows_bytes.size()), "?",
+                              nullptr) == static_cast<int>(every_unit.size()));
+  const std::string ours = WideToAnsiCp1252(every_unit);
+  int differing = 0;
+  for (std::size_t unit = 0; unit < every_unit.size(); ++unit) differing += ours[unit] != windows_bytes[unit];
+  CHECK(differing == 0);
 }
 
 TEST_CASE("Base64 pads its last group") {

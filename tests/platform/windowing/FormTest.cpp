@@ -159,6 +159,46 @@ TEST_CASE("a form is centred when first shown, keeps its least size, and closes 
   CHECK(PumpUntil([&] { return !form; }));
 }
 
+TEST_CASE("an application icon that is loaded on first use reaches every form that is shown") {
+  const auto big_icon_of = [](TForm& form) {
+    return reinterpret_cast<HICON>(SendMessageW(form.Handle(), WM_GETICON, ICON_BIG, 0));
+  };
+  int loads = 0;
+  const auto load = [&loads] {
+    ++loads;
+    return TIcon::FromResource(nullptr, IDI_INFORMATION);
+  };
+  const auto hidden = CreateScoped<TForm>();
+  hidden->Handle();
+
+  SUBCASE("a form shown later") {
+    Application().SetIconLoader(load);
+    CHECK(loads == 0);
+    ShowAndWait(*hidden);
+    CHECK(loads == 1);
+    CHECK(big_icon_of(*hidden) == Application().Icon().Handle());
+    CHECK(big_icon_of(*hidden) != nullptr);
+  }
+  SUBCASE("a form already shown") {
+    const auto shown = CreateScoped<TForm>();
+    ShowAndWait(*shown);
+    Application().SetIconLoader(load);
+    CHECK(loads == 1);
+    CHECK(big_icon_of(*shown) == Application().Icon().Handle());
+    CHECK(big_icon_of(*shown) != nullptr);
+  }
+  SUBCASE("an icon set before anyone asks") {
+    Application().SetIconLoader(load);
+    const TIcon own = TIcon::FromResource(nullptr, IDI_WARNING);
+    Application().SetIcon(own);
+    ShowAndWait(*hidden);
+    CHECK(loads == 0);
+    CHECK(big_icon_of(*hidden) == own.Handle());
+  }
+  CHECK(loads <= 1);
+  Application().SetIcon({});
+}
+
 TEST_CASE("the application follows its adopted window and gets idle under a foreign loop") {
   TApplication& application = Application();
   const UniqueWindow host = ForeignWindow(WS_OVERLAPPEDWINDOW);
