@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "foundation/UnicodeHelper.h"
 #include "foundation/WideFormat.h"
 #include "platform/core/Exception.h"
+#include "platform/core/Text.h"
 
 namespace bv {
 namespace {
@@ -16,13 +18,23 @@ void CheckRange(std::wstring_view axis, int index, int count) {
 
 }  // namespace
 
+TCustom2DStringArray& TCustom2DStringArray::operator=(const TCustom2DStringArray& other) {
+  Rows = other.Rows;
+  col_count_ = other.col_count_;
+  ++changes_;
+  return *this;
+}
+
 void TCustom2DStringArray::SetColCount(int count) {
   if (count < 0) RaiseListIndexError(count);
-  if (AssignIfChanged(col_count_, count)) AdjustRows(0);
+  if (!AssignIfChanged(col_count_, count)) return;
+  ++changes_;
+  AdjustRows(0);
 }
 
 void TCustom2DStringArray::SetRowCount(int count) {
   if (count < 0) RaiseListIndexError(count);
+  ++changes_;
   const int old_count = RowCount();
   Rows.resize(count);
   AdjustRows(old_count);
@@ -44,6 +56,7 @@ const std::wstring& TCustom2DStringArray::GetCell(int col, int row) const {
 
 void TCustom2DStringArray::SetCell(int col, int row, std::wstring_view text) {
   CheckCell(col, row);
+  ++changes_;
   Rows[row].Put(col, text);
 }
 
@@ -64,6 +77,7 @@ void TCustom2DStringArray::SortTypedDir(const std::vector<int>& columns, const s
 
 void TCustom2DStringArray::Append(TWideStringList row) {
   SetColCount(std::max(ColCount(), row.Count()));
+  ++changes_;
   row.SetSorted(false);
   row.SetCount(ColCount());
   Rows.push_back(std::move(row));
@@ -90,10 +104,15 @@ int TCustom2DStringArray::IndexOfRowList(const TWideStringList& list) const {
   return found == Rows.end() ? -1 : static_cast<int>(found - Rows.begin());
 }
 
-void TCustom2DStringArray::Clear() { Rows.clear(); }
+void TCustom2DStringArray::Clear() {
+  ++changes_;
+  Rows.clear();
+}
 
 void TCustom2DStringArray::DeleteRow(int row) {
-  if (row >= 0 && row < RowCount()) Rows.erase(Rows.begin() + row);
+  if (row < 0 || row >= RowCount()) return;
+  ++changes_;
+  Rows.erase(Rows.begin() + row);
 }
 
 T2DStringArraySortObject::T2DStringArraySortObject(TCustom2DStringArray& table, std::vector<int> columns,
@@ -102,26 +121,62 @@ T2DStringArraySortObject::T2DStringArraySortObject(TCustom2DStringArray& table, 
     : Table(table),
       Columns(std::move(columns)),
       Descending(std::move(descending)),
-      CompareTypes(std::move(compare_types)) {
+      CompareTypes(std::move(compare_types)),
+      seen_changes_(table.changes_) {
   if (std::max({Columns.size(), Descending.size(), CompareTypes.size()}) > kMaxColumns) {
     throw Exception(WideFormatStr(L"T2DStringArray, mehr als %d Sortierspalten", {kMaxColumns}));
   }
   Descending.resize(Columns.size(), false);
   CompareTypes.resize(Columns.size(), TCompareType::TextNoCase);
+  Keys.resize(Columns.size());
+  for (std::size_t k = 0; k < Columns.size(); ++k) {
+    if (IsNaturalOrder(CompareTypes[k])) Keys[k].resize(Table.RowCount());
+  }
+}
+
+void T2DStringArraySortObject::NoteChanges() {
+  if (Table.changes_ == seen_changes_) return;
+  seen_changes_ = Table.changes_;
+  keys_valid_from_ = seen_changes_ + 1;
+  for (std::size_t k = 0; k < Columns.size(); ++k) {
+    if (IsNaturalOrder(CompareTypes[k])) Keys[k].resize(Table.RowCount());
+  }
+}
+
+const std::wstring& T2DStringArraySortObject::KeyOf(int k, int row) {
+  CellKey& cell = Keys[k][row];
+  if (cell.Made < keys_valid_from_) {
+    cell.Key = UpperCase(NaturalSortKey(Table.Rows[row][Columns[k]]));
+    cell.Made = seen_changes_ + 1;
+  }
+  return cell.Key;
 }
 
 void T2DStringArraySortObject::Swap(int i, int j) {
   TSortObject::Swap(i, j);
   for (const int row : {i, j}) CheckRange(L"Row", row, Table.RowCount());
+  NoteChanges();
   std::swap(Table.Rows[i], Table.Rows[j]);
+  for (std::vector<CellKey>& keys : Keys) {
+    if (!keys.empty()) std::swap(keys[i], keys[j]);
+  }
+  // The keys have moved with their rows, so they still fit.
+  seen_changes_ = ++Table.changes_;
 }
 
 int T2DStringArraySortObject::Compare(int i, int j) {
   TSortObject::Compare(i, j);
+  NoteChanges();
   for (int k = 0; k < ColumnCount(); ++k) {
     const int col = Columns[k];
     if (col < 0 || col >= Table.ColCount()) continue;
-    const int order = CompareTyped(Table.GetCell(col, i), Table.GetCell(col, j), CompareTypes[k]);
+    int order = 0;
+    if (IsNaturalOrder(CompareTypes[k])) {
+      for (const int row : {i, j}) CheckRange(L"Row", row, Table.RowCount());
+      order = WideCompareOrdinal(KeyOf(k, i), KeyOf(k, j));
+    } else {
+      order = CompareTyped(Table.GetCell(col, i), Table.GetCell(col, j), CompareTypes[k]);
+    }
     if (order != 0) return Descending[k] ? -order : order;
   }
   return 0;

@@ -1,6 +1,7 @@
 // A table of wide strings that checks every index and sorts its rows by several columns.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,8 @@ namespace bv {
 class TCustom2DStringArray {
  public:
   virtual ~TCustom2DStringArray() = default;
+  TCustom2DStringArray(const TCustom2DStringArray&) = default;
+  TCustom2DStringArray& operator=(const TCustom2DStringArray& other);
 
   int ColCount() const { return col_count_; }
   int RowCount() const { return static_cast<int>(Rows.size()); }
@@ -59,6 +62,8 @@ class TCustom2DStringArray {
 
   std::vector<TWideStringList> Rows;
   int col_count_ = 0;
+  // Grows with every change of a text or of the shape, so that a sort can tell whether the keys it holds still fit.
+  std::uint64_t changes_ = 0;
 };
 
 // The class that users create.
@@ -81,10 +86,27 @@ class T2DStringArraySortObject : public TSortObject {
   int ColumnCount() const { return static_cast<int>(Columns.size()); }
 
  private:
+  // A cell's natural-order key in capitals, so that two keys compare by code unit as they would ignoring case, and
+  // the table's change count, plus one, when it was made.
+  struct CellKey {
+    std::wstring Key;
+    std::uint64_t Made = 0;
+  };
+
+  // Forgets the keys when someone else has changed the table since this sort last looked.
+  void NoteChanges();
+  const std::wstring& KeyOf(int k, int row);
+
   TCustom2DStringArray& Table;
   std::vector<int> Columns;
   std::vector<bool> Descending;
   std::vector<TCompareType> CompareTypes;
+  // For each sort column in natural order the key of each row, made when first compared and moved with its row, so
+  // that a comparison does no more than compare two keys. Empty for the other columns.
+  std::vector<std::vector<CellKey>> Keys;
+  std::uint64_t seen_changes_;
+  // Keys made before this are of texts that may have changed.
+  std::uint64_t keys_valid_from_ = 1;
 };
 
 }  // namespace bv
