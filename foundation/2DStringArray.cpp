@@ -130,26 +130,39 @@ T2DStringArraySortObject::T2DStringArraySortObject(TCustom2DStringArray& table, 
   CompareTypes.resize(Columns.size(), TCompareType::TextNoCase);
   Keys.resize(Columns.size());
   for (std::size_t k = 0; k < Columns.size(); ++k) {
-    if (IsNaturalOrder(CompareTypes[k])) Keys[k].resize(Table.RowCount());
+    if (IsNaturalOrder(CompareTypes[k])) Keys[k].resize(Table.RowCount(), CellKey{});
   }
 }
 
 void T2DStringArraySortObject::NoteChanges() {
   if (Table.changes_ == seen_changes_) return;
   seen_changes_ = Table.changes_;
-  keys_valid_from_ = seen_changes_ + 1;
+  LongKeys.clear();
+  const bool wrapped = ++epoch_ == 0;
+  if (wrapped) epoch_ = 1;
   for (std::size_t k = 0; k < Columns.size(); ++k) {
-    if (IsNaturalOrder(CompareTypes[k])) Keys[k].resize(Table.RowCount());
+    if (!IsNaturalOrder(CompareTypes[k])) continue;
+    if (wrapped) Keys[k].clear();
+    Keys[k].resize(Table.RowCount(), CellKey{});
   }
 }
 
-const std::wstring& T2DStringArraySortObject::KeyOf(int k, int row) {
+std::wstring_view T2DStringArraySortObject::KeyOf(int k, int row) {
   CellKey& cell = Keys[k][row];
-  if (cell.Made < keys_valid_from_) {
-    cell.Key = UpperCase(NaturalSortKey(Table.Rows[row][Columns[k]]));
-    cell.Made = seen_changes_ + 1;
+  if (cell.Epoch != epoch_) {
+    std::wstring key = UpperCase(NaturalSortKey(Table.Rows[row][Columns[k]]));
+    cell.Epoch = epoch_;
+    if (key.size() <= CellKey::kUnits) {
+      cell.Size = static_cast<std::uint16_t>(key.size());
+      std::ranges::copy(key, cell.Units);
+    } else {
+      cell.Size = CellKey::kLong;
+      cell.LongKey = static_cast<std::uint32_t>(LongKeys.size());
+      LongKeys.push_back(std::move(key));
+    }
   }
-  return cell.Key;
+  if (cell.Size == CellKey::kLong) return LongKeys[cell.LongKey];
+  return {cell.Units, cell.Size};
 }
 
 void T2DStringArraySortObject::Swap(int i, int j) {

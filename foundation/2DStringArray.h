@@ -86,16 +86,23 @@ class T2DStringArraySortObject : public TSortObject {
   int ColumnCount() const { return static_cast<int>(Columns.size()); }
 
  private:
-  // A cell's natural-order key in capitals, so that two keys compare by code unit as they would ignoring case, and
-  // the table's change count, plus one, when it was made.
+  // A cell's natural-order key in capitals, so that two keys compare by code unit as they would ignoring case. A
+  // short key is held here, so that comparing two rows reads no memory beside them; a longer one lies in LongKeys.
   struct CellKey {
-    std::wstring Key;
-    std::uint64_t Made = 0;
+    static constexpr std::size_t kUnits = 14;
+    static constexpr std::uint16_t kLong = 0xFFFF;
+
+    std::uint16_t Epoch;  // the epoch in which it was made; 0 for a key not yet made
+    std::uint16_t Size;   // or kLong
+    union {
+      wchar_t Units[kUnits];
+      std::uint32_t LongKey;
+    };
   };
 
-  // Forgets the keys when someone else has changed the table since this sort last looked.
+  // Starts a new epoch when someone else has changed the table since this sort last looked, so the keys are made anew.
   void NoteChanges();
-  const std::wstring& KeyOf(int k, int row);
+  std::wstring_view KeyOf(int k, int row);
 
   TCustom2DStringArray& Table;
   std::vector<int> Columns;
@@ -104,9 +111,9 @@ class T2DStringArraySortObject : public TSortObject {
   // For each sort column in natural order the key of each row, made when first compared and moved with its row, so
   // that a comparison does no more than compare two keys. Empty for the other columns.
   std::vector<std::vector<CellKey>> Keys;
+  std::vector<std::wstring> LongKeys;
   std::uint64_t seen_changes_;
-  // Keys made before this are of texts that may have changed.
-  std::uint64_t keys_valid_from_ = 1;
+  std::uint16_t epoch_ = 1;
 };
 
 }  // namespace bv
