@@ -1,6 +1,7 @@
 #include "foundation/2DStringArray.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "foundation/UnicodeHelper.h"
 #include "foundation/WideFormat.h"
@@ -128,41 +129,72 @@ T2DStringArraySortObject::T2DStringArraySortObject(TCustom2DStringArray& table, 
   }
   Descending.resize(Columns.size(), false);
   CompareTypes.resize(Columns.size(), TCompareType::TextNoCase);
+  Ranks.resize(Columns.size());
   Keys.resize(Columns.size());
-  for (std::size_t k = 0; k < Columns.size(); ++k) {
-    if (IsNaturalOrder(CompareTypes[k])) Keys[k].resize(Table.RowCount(), CellKey{});
+}
+
+void T2DStringArraySortObject::RankRows() {
+  ranking_tried_ = true;
+  struct RankedKey {
+    CellKey Key;
+    std::uint32_t Row;
+  };
+  const int count = Table.RowCount();
+  std::vector<RankedKey> ranked(count);
+  for (int k = 0; k < ColumnCount(); ++k) {
+    if (!IsNaturalOrder(CompareTypes[k]) || Columns[k] < 0 || Columns[k] >= Table.ColCount()) continue;
+    for (int row = 0; row < count; ++row) ranked[row] = {MakeKey(k, row), static_cast<std::uint32_t>(row)};
+    // Sorting the keys by value reads memory in order, which the heap sort over the rows does not.
+    std::ranges::sort(ranked, [this](const RankedKey& a, const RankedKey& b) { return ViewOf(a.Key) < ViewOf(b.Key); });
+    std::vector<std::uint32_t>& ranks = Ranks[k];
+    ranks.resize(count);
+    std::uint32_t rank = 0;
+    for (int i = 0; i < count; ++i) {
+      if (i > 0 && ViewOf(ranked[i - 1].Key) != ViewOf(ranked[i].Key)) ++rank;
+      ranks[ranked[i].Row] = rank;
+    }
+    LongKeys.clear();
   }
+  ranked_ = true;
 }
 
 void T2DStringArraySortObject::NoteChanges() {
   if (Table.changes_ == seen_changes_) return;
   seen_changes_ = Table.changes_;
+  if (std::exchange(ranked_, false)) Ranks.assign(Columns.size(), {});
   LongKeys.clear();
-  const bool wrapped = ++epoch_ == 0;
-  if (wrapped) epoch_ = 1;
-  for (std::size_t k = 0; k < Columns.size(); ++k) {
-    if (!IsNaturalOrder(CompareTypes[k])) continue;
-    if (wrapped) Keys[k].clear();
-    Keys[k].resize(Table.RowCount(), CellKey{});
+  if (++epoch_ == 0) {
+    epoch_ = 1;
+    Keys.assign(Columns.size(), {});
   }
 }
 
-std::wstring_view T2DStringArraySortObject::KeyOf(int k, int row) {
-  CellKey& cell = Keys[k][row];
-  if (cell.Epoch != epoch_) {
-    std::wstring key = UpperCase(NaturalSortKey(Table.Rows[row][Columns[k]]));
-    cell.Epoch = epoch_;
-    if (key.size() <= CellKey::kUnits) {
-      cell.Size = static_cast<std::uint16_t>(key.size());
-      std::ranges::copy(key, cell.Units);
-    } else {
-      cell.Size = CellKey::kLong;
-      cell.LongKey = static_cast<std::uint32_t>(LongKeys.size());
-      LongKeys.push_back(std::move(key));
-    }
+T2DStringArraySortObject::CellKey T2DStringArraySortObject::MakeKey(int k, int row) {
+  std::wstring key = UpperCase(NaturalSortKey(Table.Rows[row][Columns[k]]));
+  CellKey cell{.Epoch = epoch_};
+  if (key.size() <= CellKey::kUnits) {
+    cell.Size = static_cast<std::uint16_t>(key.size());
+    std::ranges::copy(key, cell.Units);
+  } else {
+    cell.Size = CellKey::kLong;
+    cell.LongKey = static_cast<std::uint32_t>(LongKeys.size());
+    LongKeys.push_back(std::move(key));
   }
-  if (cell.Size == CellKey::kLong) return LongKeys[cell.LongKey];
-  return {cell.Units, cell.Size};
+  return cell;
+}
+
+std::wstring_view T2DStringArraySortObject::ViewOf(const CellKey& key) const {
+  if (key.Size == CellKey::kLong) return LongKeys[key.LongKey];
+  return {key.Units, key.Size};
+}
+
+std::wstring_view T2DStringArraySortObject::KeyOf(int k, int row) {
+  std::vector<CellKey>& keys = Keys[k];
+  // After a change of the row count the keys are of an older epoch anyway.
+  if (keys.size() != static_cast<std::size_t>(Table.RowCount())) keys.resize(Table.RowCount(), CellKey{});
+  CellKey& cell = keys[row];
+  if (cell.Epoch != epoch_) cell = MakeKey(k, row);
+  return ViewOf(cell);
 }
 
 void T2DStringArraySortObject::Swap(int i, int j) {
@@ -170,8 +202,12 @@ void T2DStringArraySortObject::Swap(int i, int j) {
   for (const int row : {i, j}) CheckRange(L"Row", row, Table.RowCount());
   NoteChanges();
   std::swap(Table.Rows[i], Table.Rows[j]);
+  const auto count = static_cast<std::size_t>(Table.RowCount());
+  for (std::vector<std::uint32_t>& ranks : Ranks) {
+    if (ranks.size() == count) std::swap(ranks[i], ranks[j]);
+  }
   for (std::vector<CellKey>& keys : Keys) {
-    if (!keys.empty()) std::swap(keys[i], keys[j]);
+    if (keys.size() == count) std::swap(keys[i], keys[j]);
   }
   // The keys have moved with their rows, so they still fit.
   seen_changes_ = ++Table.changes_;
@@ -186,7 +222,12 @@ int T2DStringArraySortObject::Compare(int i, int j) {
     int order = 0;
     if (IsNaturalOrder(CompareTypes[k])) {
       for (const int row : {i, j}) CheckRange(L"Row", row, Table.RowCount());
-      order = WideCompareOrdinal(KeyOf(k, i), KeyOf(k, j));
+      if (!ranking_tried_) RankRows();
+      if (ranked_) {
+        order = (Ranks[k][i] > Ranks[k][j]) - (Ranks[k][i] < Ranks[k][j]);
+      } else {
+        order = WideCompareOrdinal(KeyOf(k, i), KeyOf(k, j));
+      }
     } else {
       order = CompareTyped(Table.GetCell(col, i), Table.GetCell(col, j), CompareTypes[k]);
     }

@@ -100,18 +100,27 @@ class T2DStringArraySortObject : public TSortObject {
     };
   };
 
-  // Starts a new epoch when someone else has changed the table since this sort last looked, so the keys are made anew.
+  // Before the first comparison in natural order: ranks every row by its keys.
+  void RankRows();
+  // Drops the ranks and starts a new epoch when someone else has changed the table since this sort last looked, so
+  // the keys are made anew.
   void NoteChanges();
+  CellKey MakeKey(int k, int row);
+  std::wstring_view ViewOf(const CellKey& key) const;
   std::wstring_view KeyOf(int k, int row);
 
   TCustom2DStringArray& Table;
   std::vector<int> Columns;
   std::vector<bool> Descending;
   std::vector<TCompareType> CompareTypes;
-  // For each sort column in natural order the key of each row, made when first compared and moved with its row, so
-  // that a comparison does no more than compare two keys. Empty for the other columns.
+  // For each sort column in natural order the rank of each row's key among all of them, equal for equal keys and
+  // moved with its row, so that a comparison compares two numbers. Once the table changes under the sort, Keys take
+  // over: the key of each row, made when first compared and moved with its row.
+  std::vector<std::vector<std::uint32_t>> Ranks;
   std::vector<std::vector<CellKey>> Keys;
   std::vector<std::wstring> LongKeys;
+  bool ranking_tried_ = false;
+  bool ranked_ = false;
   std::uint64_t seen_changes_;
   std::uint16_t epoch_ = 1;
 };
