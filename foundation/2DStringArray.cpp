@@ -19,8 +19,15 @@ void CheckRange(std::wstring_view axis, int index, int count) {
 
 }  // namespace
 
+TCustom2DStringArray::TCustom2DStringArray(const TCustom2DStringArray& other) : col_count_(other.col_count_) {
+  Rows.reserve(other.Rows.size());
+  for (const auto& row : other.Rows) Rows.push_back(std::make_unique<TWideStringList>(*row));
+}
+
 TCustom2DStringArray& TCustom2DStringArray::operator=(const TCustom2DStringArray& other) {
-  Rows = other.Rows;
+  if (this == &other) return *this;
+  TCustom2DStringArray copy(other);
+  Rows = std::move(copy.Rows);
   col_count_ = other.col_count_;
   ++changes_;
   return *this;
@@ -37,12 +44,13 @@ void TCustom2DStringArray::SetRowCount(int count) {
   if (count < 0) RaiseListIndexError(count);
   ++changes_;
   const int old_count = RowCount();
-  Rows.resize(count);
+  Rows.resize(std::min(old_count, count));
+  while (RowCount() < count) Rows.push_back(std::make_unique<TWideStringList>());
   AdjustRows(old_count);
 }
 
 void TCustom2DStringArray::AdjustRows(int from_row) {
-  for (int row = from_row; row < RowCount(); ++row) Rows[row].SetCount(col_count_);
+  for (int row = from_row; row < RowCount(); ++row) Rows[row]->SetCount(col_count_);
 }
 
 void TCustom2DStringArray::CheckCell(int col, int row) const {
@@ -52,16 +60,16 @@ void TCustom2DStringArray::CheckCell(int col, int row) const {
 
 const std::wstring& TCustom2DStringArray::GetCell(int col, int row) const {
   CheckCell(col, row);
-  return Rows[row][col];
+  return (*Rows[row])[col];
 }
 
 void TCustom2DStringArray::SetCell(int col, int row, std::wstring_view text) {
   CheckCell(col, row);
   ++changes_;
-  Rows[row].Put(col, text);
+  Rows[row]->Put(col, text);
 }
 
-const TWideStringList& TCustom2DStringArray::GetRow(int row) const { return Rows[CheckIndex(row, Rows.size())]; }
+const TWideStringList& TCustom2DStringArray::GetRow(int row) const { return *Rows[CheckIndex(row, Rows.size())]; }
 
 void TCustom2DStringArray::Sort(const std::vector<int>& columns) {
   T2DStringArraySortObject(*this, columns, {}, {}).Sort();
@@ -81,7 +89,7 @@ void TCustom2DStringArray::Append(TWideStringList row) {
   ++changes_;
   row.SetSorted(false);
   row.SetCount(ColCount());
-  Rows.push_back(std::move(row));
+  Rows.push_back(std::make_unique<TWideStringList>(std::move(row)));
 }
 
 void TCustom2DStringArray::AddRow(std::initializer_list<std::wstring_view> values) { Append(values); }
@@ -100,8 +108,8 @@ int TCustom2DStringArray::IndexOfRow(std::initializer_list<std::wstring_view> va
 
 int TCustom2DStringArray::IndexOfRowList(const TWideStringList& list) const {
   const auto compared_end = list.begin() + std::min(ColCount(), list.Count());
-  const auto found = std::ranges::find_if(
-      Rows, [&](const TWideStringList& row) { return std::equal(list.begin(), compared_end, row.begin()); });
+  const auto found =
+      std::ranges::find_if(Rows, [&](const auto& row) { return std::equal(list.begin(), compared_end, row->begin()); });
   return found == Rows.end() ? -1 : static_cast<int>(found - Rows.begin());
 }
 
@@ -170,7 +178,7 @@ void T2DStringArraySortObject::NoteChanges() {
 }
 
 T2DStringArraySortObject::CellKey T2DStringArraySortObject::MakeKey(int k, int row) {
-  std::wstring key = UpperCase(NaturalSortKey(Table.Rows[row][Columns[k]]));
+  std::wstring key = UpperCase(NaturalSortKey((*Table.Rows[row])[Columns[k]]));
   CellKey cell{.Epoch = epoch_};
   if (key.size() <= CellKey::kUnits) {
     cell.Size = static_cast<std::uint16_t>(key.size());

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +15,7 @@ namespace bv {
 class TCustom2DStringArray {
  public:
   virtual ~TCustom2DStringArray() = default;
-  TCustom2DStringArray(const TCustom2DStringArray&) = default;
+  TCustom2DStringArray(const TCustom2DStringArray& other);
   TCustom2DStringArray& operator=(const TCustom2DStringArray& other);
 
   int ColCount() const { return col_count_; }
@@ -60,7 +61,8 @@ class TCustom2DStringArray {
   // Gives the rows from `from_row` on exactly ColCount cells.
   void AdjustRows(int from_row);
 
-  std::vector<TWideStringList> Rows;
+  // Each row on its own, so that a sort moves no more than a pointer for it.
+  std::vector<std::unique_ptr<TWideStringList>> Rows;
   int col_count_ = 0;
   // Grows with every change of a text or of the shape, so that a sort can tell whether the keys it holds still fit.
   std::uint64_t changes_ = 0;
