@@ -150,6 +150,24 @@ TEST_CASE("a table keeps every row as wide as itself") {
         L"T2DStringArray, Indexfehler Row: Wert 0 liegt nicht zwischen 0 und -1");
 }
 
+TEST_CASE("a copied table has rows of its own") {
+  T2DStringArray table;
+  table.AddRow({L"a", L"b"});
+  T2DStringArray copy = table;
+  T2DStringArray assigned;
+  assigned.AddRow({L"x"});
+  assigned = table;
+  table.SetCell(0, 0, L"c");
+  copy.SetCell(1, 0, L"d");
+  assigned.AddRow({L"e", L"f", L"g"});
+  CHECK(Dump(table) == L"c,b;");
+  CHECK(Dump(copy) == L"a,d;");
+  CHECK(Dump(assigned) == L"a,b,;e,f,g;");
+  const T2DStringArray& same = assigned;
+  assigned = same;
+  CHECK(Dump(assigned) == L"a,b,;e,f,g;");
+}
+
 TEST_CASE("a table sorts by several columns") {
   T2DStringArray table;
   table.AddRow({L"b", L"x9"});
@@ -210,6 +228,7 @@ TEST_CASE("a table's sort compares the texts that the table holds at the time") 
     int Order;
   } cases[] = {
       {"a cell is set", [](T2DStringArray& table) { table.SetCell(0, 0, L"x20"); }, 1},
+      {"a cell gets a long text", [](T2DStringArray& table) { table.SetCell(0, 0, L"x10 y1 z1"); }, 1},
       {"another sort swaps the rows",
        [](T2DStringArray& table) { T2DStringArraySortObject(table, {0}, {}, {}).Swap(0, 1); }, 1},
       {"the table is assigned",
@@ -254,6 +273,23 @@ TEST_CASE("a table's sort compares the texts that the table holds at the time") 
   CHECK(Thrown([&] { sort.Compare(0, 1); }) == L"T2DStringArray, Indexfehler Row: Wert 1 liegt nicht zwischen 0 und 0");
   CHECK(Thrown([&] { sort.Swap(1, 0); }) == L"T2DStringArray, Indexfehler Row: Wert 1 liegt nicht zwischen 0 und 0");
   table.AddRow({L"x1"});
+  CHECK(sort.Compare(0, 1) == 1);
+}
+
+TEST_CASE("a table's sort sees the cells as they are however often they change") {
+  T2DStringArray table;
+  for (const wchar_t* text : {L"x2", L"x10", L"x5"}) table.AddRow({text});
+  T2DStringArraySortObject sort(table, {0}, {}, {TCompareType::Natural});
+  REQUIRE(sort.Compare(0, 1) == -1);
+  table.SetCell(0, 0, L"x3");
+  REQUIRE(sort.Compare(0, 1) == -1);
+  table.SetCell(0, 1, L"x1");
+  // More changes than a 16-bit count can tell apart, each seen by a comparison that leaves row 1 alone.
+  constexpr int kChanges = 1 << 16;
+  for (int change = 0; change < kChanges; ++change) {
+    table.SetCell(0, 2, change % 2 == 0 ? L"x4" : L"x40");
+    REQUIRE(sort.Compare(0, 2) == -1);
+  }
   CHECK(sort.Compare(0, 1) == 1);
 }
 
