@@ -27,7 +27,8 @@ class TCustom2DStringArray {
   // Throw Exception for a cell outside the table.
   const std::wstring& GetCell(int col, int row) const;
   void SetCell(int col, int row, std::wstring_view text);
-  // Throws EListError for a row outside the table.
+  // Throws EListError for a row outside the table. The list, like a cell's text, stays with its row when rows are
+  // sorted, added or deleted, and lives until its row is deleted or the table is cleared or assigned.
   const TWideStringList& GetRow(int row) const;
 
   // Sort the rows as T2DStringArraySortObject does.
@@ -64,7 +65,8 @@ class TCustom2DStringArray {
   // Each row on its own, so that a sort moves no more than a pointer for it.
   std::vector<std::unique_ptr<TWideStringList>> Rows;
   int col_count_ = 0;
-  // Grows with every change of a text or of the shape, so that a sort can tell whether the keys it holds still fit.
+  // Grows with every change of a text, of the shape or of the order of the rows, so that a sort can tell whether the
+  // keys it holds still fit.
   std::uint64_t changes_ = 0;
 };
 

@@ -168,6 +168,18 @@ TEST_CASE("a copied table has rows of its own") {
   CHECK(Dump(assigned) == L"a,b,;e,f,g;");
 }
 
+TEST_CASE("a row's list stays with its row") {
+  T2DStringArray table;
+  table.AddRow({L"b"});
+  table.AddRow({L"a"});
+  const TWideStringList& row = table.GetRow(0);
+  table.Sort({0});
+  for (int more = 0; more < 100; ++more) table.AddRow({L"c"});
+  table.DeleteRow(0);
+  CHECK(JoinStrings(row, L",") == L"b");
+  CHECK(&table.GetRow(0) == &row);
+}
+
 TEST_CASE("a table sorts by several columns") {
   T2DStringArray table;
   table.AddRow({L"b", L"x9"});
