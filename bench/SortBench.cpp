@@ -21,4 +21,9 @@ TEST_CASE("sort rows in natural order") {
   Report("sort 100,000 rows in natural order", "10,000 rows", NaturalSortTime(100'000), NaturalSortTime(10'000), 16);
 }
 
+TEST_CASE("sort many rows in natural order") {
+  Report("sort 1,000,000 rows in natural order", "100,000 rows", NaturalSortTime(1'000'000), NaturalSortTime(100'000),
+         16);
+}
+
 }  // namespace bv::bench

@@ -1,9 +1,12 @@
 #include "foundation/2DStringArray.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "foundation/UnicodeHelper.h"
 #include "foundation/WideFormat.h"
 #include "platform/core/Exception.h"
+#include "platform/core/Text.h"
 
 namespace bv {
 namespace {
@@ -16,20 +19,38 @@ void CheckRange(std::wstring_view axis, int index, int count) {
 
 }  // namespace
 
+TCustom2DStringArray::TCustom2DStringArray(const TCustom2DStringArray& other) : col_count_(other.col_count_) {
+  Rows.reserve(other.Rows.size());
+  for (const auto& row : other.Rows) Rows.push_back(std::make_unique<TWideStringList>(*row));
+}
+
+TCustom2DStringArray& TCustom2DStringArray::operator=(const TCustom2DStringArray& other) {
+  if (this == &other) return *this;
+  TCustom2DStringArray copy(other);
+  Rows = std::move(copy.Rows);
+  col_count_ = other.col_count_;
+  ++changes_;
+  return *this;
+}
+
 void TCustom2DStringArray::SetColCount(int count) {
   if (count < 0) RaiseListIndexError(count);
-  if (AssignIfChanged(col_count_, count)) AdjustRows(0);
+  if (!AssignIfChanged(col_count_, count)) return;
+  ++changes_;
+  AdjustRows(0);
 }
 
 void TCustom2DStringArray::SetRowCount(int count) {
   if (count < 0) RaiseListIndexError(count);
+  ++changes_;
   const int old_count = RowCount();
-  Rows.resize(count);
+  Rows.resize(std::min(old_count, count));
+  while (RowCount() < count) Rows.push_back(std::make_unique<TWideStringList>());
   AdjustRows(old_count);
 }
 
 void TCustom2DStringArray::AdjustRows(int from_row) {
-  for (int row = from_row; row < RowCount(); ++row) Rows[row].SetCount(col_count_);
+  for (int row = from_row; row < RowCount(); ++row) Rows[row]->SetCount(col_count_);
 }
 
 void TCustom2DStringArray::CheckCell(int col, int row) const {
@@ -39,15 +60,16 @@ void TCustom2DStringArray::CheckCell(int col, int row) const {
 
 const std::wstring& TCustom2DStringArray::GetCell(int col, int row) const {
   CheckCell(col, row);
-  return Rows[row][col];
+  return (*Rows[row])[col];
 }
 
 void TCustom2DStringArray::SetCell(int col, int row, std::wstring_view text) {
   CheckCell(col, row);
-  Rows[row].Put(col, text);
+  ++changes_;
+  Rows[row]->Put(col, text);
 }
 
-const TWideStringList& TCustom2DStringArray::GetRow(int row) const { return Rows[CheckIndex(row, Rows.size())]; }
+const TWideStringList& TCustom2DStringArray::GetRow(int row) const { return *Rows[CheckIndex(row, Rows.size())]; }
 
 void TCustom2DStringArray::Sort(const std::vector<int>& columns) {
   T2DStringArraySortObject(*this, columns, {}, {}).Sort();
@@ -64,9 +86,10 @@ void TCustom2DStringArray::SortTypedDir(const std::vector<int>& columns, const s
 
 void TCustom2DStringArray::Append(TWideStringList row) {
   SetColCount(std::max(ColCount(), row.Count()));
+  ++changes_;
   row.SetSorted(false);
   row.SetCount(ColCount());
-  Rows.push_back(std::move(row));
+  Rows.push_back(std::make_unique<TWideStringList>(std::move(row)));
 }
 
 void TCustom2DStringArray::AddRow(std::initializer_list<std::wstring_view> values) { Append(values); }
@@ -85,15 +108,20 @@ int TCustom2DStringArray::IndexOfRow(std::initializer_list<std::wstring_view> va
 
 int TCustom2DStringArray::IndexOfRowList(const TWideStringList& list) const {
   const auto compared_end = list.begin() + std::min(ColCount(), list.Count());
-  const auto found = std::ranges::find_if(
-      Rows, [&](const TWideStringList& row) { return std::equal(list.begin(), compared_end, row.begin()); });
+  const auto found =
+      std::ranges::find_if(Rows, [&](const auto& row) { return std::equal(list.begin(), compared_end, row->begin()); });
   return found == Rows.end() ? -1 : static_cast<int>(found - Rows.begin());
 }
 
-void TCustom2DStringArray::Clear() { Rows.clear(); }
+void TCustom2DStringArray::Clear() {
+  ++changes_;
+  Rows.clear();
+}
 
 void TCustom2DStringArray::DeleteRow(int row) {
-  if (row >= 0 && row < RowCount()) Rows.erase(Rows.begin() + row);
+  if (row < 0 || row >= RowCount()) return;
+  ++changes_;
+  Rows.erase(Rows.begin() + row);
 }
 
 T2DStringArraySortObject::T2DStringArraySortObject(TCustom2DStringArray& table, std::vector<int> columns,
@@ -102,26 +130,115 @@ T2DStringArraySortObject::T2DStringArraySortObject(TCustom2DStringArray& table, 
     : Table(table),
       Columns(std::move(columns)),
       Descending(std::move(descending)),
-      CompareTypes(std::move(compare_types)) {
+      CompareTypes(std::move(compare_types)),
+      seen_changes_(table.changes_) {
   if (std::max({Columns.size(), Descending.size(), CompareTypes.size()}) > kMaxColumns) {
     throw Exception(WideFormatStr(L"T2DStringArray, mehr als %d Sortierspalten", {kMaxColumns}));
   }
   Descending.resize(Columns.size(), false);
   CompareTypes.resize(Columns.size(), TCompareType::TextNoCase);
+  Ranks.resize(Columns.size());
+  Keys.resize(Columns.size());
+}
+
+void T2DStringArraySortObject::RankRows() {
+  ranking_tried_ = true;
+  struct RankedKey {
+    CellKey Key;
+    std::uint32_t Row;
+  };
+  const int count = Table.RowCount();
+  std::vector<RankedKey> ranked(count);
+  for (int k = 0; k < ColumnCount(); ++k) {
+    if (!IsNaturalOrder(CompareTypes[k]) || Columns[k] < 0 || Columns[k] >= Table.ColCount()) continue;
+    for (int row = 0; row < count; ++row) ranked[row] = {MakeKey(k, row), static_cast<std::uint32_t>(row)};
+    // Sorting the keys by value reads memory in order, which the heap sort over the rows does not.
+    std::ranges::sort(ranked, [this](const RankedKey& a, const RankedKey& b) { return ViewOf(a.Key) < ViewOf(b.Key); });
+    std::vector<std::uint32_t>& ranks = Ranks[k];
+    ranks.resize(count);
+    std::uint32_t rank = 0;
+    for (int i = 0; i < count; ++i) {
+      if (i > 0 && ViewOf(ranked[i - 1].Key) != ViewOf(ranked[i].Key)) ++rank;
+      ranks[ranked[i].Row] = rank;
+    }
+    LongKeys.clear();
+  }
+  ranked_ = true;
+}
+
+void T2DStringArraySortObject::NoteChanges() {
+  if (Table.changes_ == seen_changes_) return;
+  seen_changes_ = Table.changes_;
+  if (std::exchange(ranked_, false)) Ranks.assign(Columns.size(), {});
+  LongKeys.clear();
+  if (++epoch_ == 0) {
+    epoch_ = 1;
+    Keys.assign(Columns.size(), {});
+  }
+}
+
+T2DStringArraySortObject::CellKey T2DStringArraySortObject::MakeKey(int k, int row) {
+  std::wstring key = UpperCase(NaturalSortKey((*Table.Rows[row])[Columns[k]]));
+  CellKey cell{.Epoch = epoch_};
+  if (key.size() <= CellKey::kUnits) {
+    cell.Size = static_cast<std::uint16_t>(key.size());
+    std::ranges::copy(key, cell.Units);
+  } else {
+    cell.Size = CellKey::kLong;
+    cell.LongKey = static_cast<std::uint32_t>(LongKeys.size());
+    LongKeys.push_back(std::move(key));
+  }
+  return cell;
+}
+
+std::wstring_view T2DStringArraySortObject::ViewOf(const CellKey& key) const {
+  if (key.Size == CellKey::kLong) return LongKeys[key.LongKey];
+  return {key.Units, key.Size};
+}
+
+std::wstring_view T2DStringArraySortObject::KeyOf(int k, int row) {
+  std::vector<CellKey>& keys = Keys[k];
+  // After a change of the row count the keys are of an older epoch anyway.
+  if (keys.size() != static_cast<std::size_t>(Table.RowCount())) keys.resize(Table.RowCount(), CellKey{});
+  CellKey& cell = keys[row];
+  if (cell.Epoch != epoch_) cell = MakeKey(k, row);
+  return ViewOf(cell);
 }
 
 void T2DStringArraySortObject::Swap(int i, int j) {
   TSortObject::Swap(i, j);
   for (const int row : {i, j}) CheckRange(L"Row", row, Table.RowCount());
+  NoteChanges();
   std::swap(Table.Rows[i], Table.Rows[j]);
+  const auto count = static_cast<std::size_t>(Table.RowCount());
+  for (std::vector<std::uint32_t>& ranks : Ranks) {
+    if (ranks.size() == count) std::swap(ranks[i], ranks[j]);
+  }
+  for (std::vector<CellKey>& keys : Keys) {
+    if (keys.size() == count) std::swap(keys[i], keys[j]);
+  }
+  // The keys have moved with their rows, so they still fit.
+  seen_changes_ = ++Table.changes_;
 }
 
 int T2DStringArraySortObject::Compare(int i, int j) {
   TSortObject::Compare(i, j);
+  NoteChanges();
   for (int k = 0; k < ColumnCount(); ++k) {
     const int col = Columns[k];
     if (col < 0 || col >= Table.ColCount()) continue;
-    const int order = CompareTyped(Table.GetCell(col, i), Table.GetCell(col, j), CompareTypes[k]);
+    int order = 0;
+    if (IsNaturalOrder(CompareTypes[k])) {
+      for (const int row : {i, j}) CheckRange(L"Row", row, Table.RowCount());
+      if (!ranking_tried_) RankRows();
+      if (ranked_) {
+        order = (Ranks[k][i] > Ranks[k][j]) - (Ranks[k][i] < Ranks[k][j]);
+      } else {
+        order = WideCompareOrdinal(KeyOf(k, i), KeyOf(k, j));
+      }
+    } else {
+      order = CompareTyped(Table.GetCell(col, i), Table.GetCell(col, j), CompareTypes[k]);
+    }
     if (order != 0) return Descending[k] ? -order : order;
   }
   return 0;

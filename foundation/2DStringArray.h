@@ -1,6 +1,8 @@
 // A table of wide strings that checks every index and sorts its rows by several columns.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +15,8 @@ namespace bv {
 class TCustom2DStringArray {
  public:
   virtual ~TCustom2DStringArray() = default;
+  TCustom2DStringArray(const TCustom2DStringArray& other);
+  TCustom2DStringArray& operator=(const TCustom2DStringArray& other);
 
   int ColCount() const { return col_count_; }
   int RowCount() const { return static_cast<int>(Rows.size()); }
@@ -23,7 +27,8 @@ class TCustom2DStringArray {
   // Throw Exception for a cell outside the table.
   const std::wstring& GetCell(int col, int row) const;
   void SetCell(int col, int row, std::wstring_view text);
-  // Throws EListError for a row outside the table.
+  // Throws EListError for a row outside the table. The list, like a cell's text, stays with its row when rows are
+  // sorted, added or deleted, and lives until its row is deleted or the table is cleared or assigned.
   const TWideStringList& GetRow(int row) const;
 
   // Sort the rows as T2DStringArraySortObject does.
@@ -57,8 +62,12 @@ class TCustom2DStringArray {
   // Gives the rows from `from_row` on exactly ColCount cells.
   void AdjustRows(int from_row);
 
-  std::vector<TWideStringList> Rows;
+  // Each row on its own, so that a sort moves no more than a pointer for it.
+  std::vector<std::unique_ptr<TWideStringList>> Rows;
   int col_count_ = 0;
+  // Grows with every change of a text, of the shape or of the order of the rows, so that a sort can tell whether the
+  // keys it holds still fit.
+  std::uint64_t changes_ = 0;
 };
 
 // The class that users create.
@@ -81,10 +90,43 @@ class T2DStringArraySortObject : public TSortObject {
   int ColumnCount() const { return static_cast<int>(Columns.size()); }
 
  private:
+  // A cell's natural-order key in capitals, so that two keys compare by code unit as they would ignoring case. A
+  // short key is held here, so that comparing two rows reads no memory beside them; a longer one lies in LongKeys.
+  struct CellKey {
+    static constexpr std::size_t kUnits = 14;
+    static constexpr std::uint16_t kLong = 0xFFFF;
+
+    std::uint16_t Epoch;  // the epoch in which it was made; 0 for a key not yet made
+    std::uint16_t Size;   // or kLong
+    union {
+      wchar_t Units[kUnits];
+      std::uint32_t LongKey;
+    };
+  };
+
+  // Before the first comparison in natural order: ranks every row by its keys.
+  void RankRows();
+  // Drops the ranks and starts a new epoch when someone else has changed the table since this sort last looked, so
+  // the keys are made anew.
+  void NoteChanges();
+  CellKey MakeKey(int k, int row);
+  std::wstring_view ViewOf(const CellKey& key) const;
+  std::wstring_view KeyOf(int k, int row);
+
   TCustom2DStringArray& Table;
   std::vector<int> Columns;
   std::vector<bool> Descending;
   std::vector<TCompareType> CompareTypes;
+  // For each sort column in natural order the rank of each row's key among all of them, equal for equal keys and
+  // moved with its row, so that a comparison compares two numbers. Once the table changes under the sort, Keys take
+  // over: the key of each row, made when first compared and moved with its row.
+  std::vector<std::vector<std::uint32_t>> Ranks;
+  std::vector<std::vector<CellKey>> Keys;
+  std::vector<std::wstring> LongKeys;
+  bool ranking_tried_ = false;
+  bool ranked_ = false;
+  std::uint64_t seen_changes_;
+  std::uint16_t epoch_ = 1;
 };
 
 }  // namespace bv

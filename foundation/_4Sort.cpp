@@ -123,9 +123,7 @@ void TSortObject::SiftDown(int last) {
 
 int TSortObject::CompareTyped(std::wstring_view a, std::wstring_view b, TCompareType type) {
   if (type == TCompareType::TextOrdinal) return WideCompareOrdinal(a, b);
-  if (type >= TCompareType::Natural && type <= TCompareType::LastNatural) {
-    return WideCompareNoCase(NaturalKey(a), NaturalKey(b));
-  }
+  if (IsNaturalOrder(type)) return WideCompareNoCase(NaturalKey(a), NaturalKey(b));
   if (type == TCompareType::Number) {
     if (const auto order = CompareNumbers(a, b, decimal_separator_)) return *order;
   }

@@ -19,6 +19,10 @@ enum class TCompareType : std::uint8_t {
   TextOrdinal = 6,
 };
 
+constexpr bool IsNaturalOrder(TCompareType type) {
+  return type >= TCompareType::Natural && type <= TCompareType::LastNatural;
+}
+
 // The value of a run of at most 8 digits, written with 8. When `before` ends in a minus sign that is its first
 // character or follows one of " ,.;", the run is negative and its complement is written.
 std::wstring PadNumber(std::wstring_view run, std::wstring_view before);

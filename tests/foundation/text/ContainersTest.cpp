@@ -1,4 +1,11 @@
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "foundation/2DStringArray.h"
+#include "foundation/UnicodeHelper.h"
+#include "foundation/WideFormat.h"
 #include "foundation/_4Arrays.h"
 #include "foundation/_4StringLists.h"
 #include "platform/core/Exception.h"
@@ -20,6 +27,64 @@ std::wstring Dump(const T2DStringArray& table) {
   for (int row = 0; row < table.RowCount(); ++row) text += JoinStrings(table.GetRow(row), L",") + L';';
   return text;
 }
+
+// Notes the calls of a table's sort: "c0,1<" compares rows 0 and 1 and finds the first before the second, "s0,1"
+// swaps them.
+struct LoggedTableSort : T2DStringArraySortObject {
+  using T2DStringArraySortObject::T2DStringArraySortObject;
+
+  int Compare(int i, int j) override {
+    const int order = T2DStringArraySortObject::Compare(i, j);
+    Calls += Note('c', i, j) + "<=>"[order < 0 ? 0 : order == 0 ? 1 : 2] + ' ';
+    return order;
+  }
+  void Swap(int i, int j) override {
+    T2DStringArraySortObject::Swap(i, j);
+    Calls += Note('s', i, j) + ' ';
+  }
+  static std::string Note(char call, int i, int j) { return call + std::to_string(i) + ',' + std::to_string(j); }
+
+  std::string Calls;
+};
+
+// The same sort over plain rows, with every natural key made afresh from its text at each comparison.
+struct ReferenceTableSort : TSortObject {
+  ReferenceTableSort(std::vector<std::vector<std::wstring>> rows, std::vector<int> columns,
+                     std::vector<bool> descending, std::vector<TCompareType> types)
+      : Rows(std::move(rows)), Columns(std::move(columns)), Descending(std::move(descending)), Types(std::move(types)) {
+    Descending.resize(Columns.size(), false);
+    Types.resize(Columns.size(), TCompareType::TextNoCase);
+    Sort();
+  }
+
+  int Count() override { return static_cast<int>(Rows.size()); }
+  int Compare(int i, int j) override {
+    TSortObject::Compare(i, j);
+    int order = 0;
+    for (std::size_t k = 0; k < Columns.size() && order == 0; ++k) {
+      const std::size_t col = Columns[k];
+      if (col >= Rows.front().size()) continue;
+      const std::wstring& a = Rows[i][col];
+      const std::wstring& b = Rows[j][col];
+      const bool natural = Types[k] >= TCompareType::Natural && Types[k] <= TCompareType::LastNatural;
+      order = natural ? WideCompareNoCase(NaturalSortKey(a), NaturalSortKey(b)) : CompareTyped(a, b, Types[k]);
+      if (Descending[k]) order = -order;
+    }
+    Calls += LoggedTableSort::Note('c', i, j) + "<=>"[order < 0 ? 0 : order == 0 ? 1 : 2] + ' ';
+    return order;
+  }
+  void Swap(int i, int j) override {
+    TSortObject::Swap(i, j);
+    Calls += LoggedTableSort::Note('s', i, j) + ' ';
+    std::swap(Rows[i], Rows[j]);
+  }
+
+  std::vector<std::vector<std::wstring>> Rows;
+  std::vector<int> Columns;
+  std::vector<bool> Descending;
+  std::vector<TCompareType> Types;
+  std::string Calls;
+};
 
 }  // namespace
 
@@ -85,6 +150,36 @@ TEST_CASE("a table keeps every row as wide as itself") {
         L"T2DStringArray, Indexfehler Row: Wert 0 liegt nicht zwischen 0 und -1");
 }
 
+TEST_CASE("a copied table has rows of its own") {
+  T2DStringArray table;
+  table.AddRow({L"a", L"b"});
+  T2DStringArray copy = table;
+  T2DStringArray assigned;
+  assigned.AddRow({L"x"});
+  assigned = table;
+  table.SetCell(0, 0, L"c");
+  copy.SetCell(1, 0, L"d");
+  assigned.AddRow({L"e", L"f", L"g"});
+  CHECK(Dump(table) == L"c,b;");
+  CHECK(Dump(copy) == L"a,d;");
+  CHECK(Dump(assigned) == L"a,b,;e,f,g;");
+  const T2DStringArray& same = assigned;
+  assigned = same;
+  CHECK(Dump(assigned) == L"a,b,;e,f,g;");
+}
+
+TEST_CASE("a row's list stays with its row") {
+  T2DStringArray table;
+  table.AddRow({L"b"});
+  table.AddRow({L"a"});
+  const TWideStringList& row = table.GetRow(0);
+  table.Sort({0});
+  for (int more = 0; more < 100; ++more) table.AddRow({L"c"});
+  table.DeleteRow(0);
+  CHECK(JoinStrings(row, L",") == L"b");
+  CHECK(&table.GetRow(0) == &row);
+}
+
 TEST_CASE("a table sorts by several columns") {
   T2DStringArray table;
   table.AddRow({L"b", L"x9"});
@@ -97,6 +192,117 @@ TEST_CASE("a table sorts by several columns") {
   CHECK(Dump(table) == L"b,x9;A,x9;B,x10;a,x10;");
   CHECK_NOTHROW(table.Sort(std::vector(256, 0)));
   CHECK_THROWS_AS(table.Sort(std::vector(257, 0)), Exception);
+}
+
+TEST_CASE("a table sorts in natural order with the comparisons and swaps of the heap sort") {
+  // Texts whose keys tie ignoring case, negative numbers, runs too long to pad, letters beyond ASCII and empty cells.
+  constexpr std::wstring_view kTexts[] = {L"a9",   L"A09", L"a10",      L"-10",       L"-5",       L"b -5",
+                                          L"b-5",  L"",    L"x1234567", L"x12345678", L"\u00e4b3", L"\u00c4B03",
+                                          L"1;-0", L"z",   L"10.5",     L"10,5",      L"Teil 7"};
+  constexpr int kCount = std::size(kTexts);
+  T2DStringArray table;
+  std::vector<std::vector<std::wstring>> rows;
+  for (int row = 0; row < 300; ++row) {
+    const std::vector<std::wstring> cells{std::wstring(kTexts[row * 7 % kCount]),
+                                          std::wstring(kTexts[row * 11 % kCount]),
+                                          WideFormatStr(L"%d", {row * 37 % 101}), std::wstring(kTexts[row % kCount])};
+    table.AddRow({cells[0], cells[1], cells[2], cells[3]});
+    rows.push_back(cells);
+  }
+  const struct {
+    std::vector<int> Columns;
+    std::vector<bool> Descending;
+    std::vector<TCompareType> Types;
+  } cases[] = {
+      {{0}, {}, {TCompareType::Natural}},
+      {{3, 1}, {true}, {TCompareType{5}, TCompareType{3}}},
+      {{0, 1, 9, 2, 3},
+       {true, false, false, true},
+       {TCompareType::Natural, TCompareType{4}, TCompareType::Natural, TCompareType::Number, TCompareType::Natural}},
+  };
+  for (const auto& each : cases) {
+    CAPTURE(each.Columns.size());
+    LoggedTableSort sort(table, each.Columns, each.Descending, each.Types);
+    sort.Sort();
+    const ReferenceTableSort reference(rows, each.Columns, each.Descending, each.Types);
+    REQUIRE(sort.CompareCount > 300);
+    CHECK(sort.Calls == reference.Calls);
+    for (int row = 0; row < table.RowCount(); ++row)
+      REQUIRE(std::ranges::equal(table.GetRow(row), reference.Rows[row]));
+    rows = reference.Rows;
+  }
+}
+
+TEST_CASE("a table's sort compares the texts that the table holds at the time") {
+  const struct {
+    std::string_view Change;
+    std::function<void(T2DStringArray&)> Make;
+    int Order;
+  } cases[] = {
+      {"a cell is set", [](T2DStringArray& table) { table.SetCell(0, 0, L"x20"); }, 1},
+      {"a cell gets a long text", [](T2DStringArray& table) { table.SetCell(0, 0, L"x10 y1 z1"); }, 1},
+      {"another sort swaps the rows",
+       [](T2DStringArray& table) { T2DStringArraySortObject(table, {0}, {}, {}).Swap(0, 1); }, 1},
+      {"the table is assigned",
+       [](T2DStringArray& table) {
+         T2DStringArray other;
+         other.AddRow({L"x10"});
+         other.AddRow({L"x2"});
+         table = other;
+       },
+       1},
+      {"a row goes and another comes",
+       [](T2DStringArray& table) {
+         table.DeleteRow(0);
+         table.AddRow({L"x1"});
+       },
+       1},
+      {"the column is emptied",
+       [](T2DStringArray& table) {
+         table.SetColCount(0);
+         table.SetColCount(1);
+       },
+       0},
+  };
+  for (const auto& each : cases) {
+    CAPTURE(each.Change);
+    T2DStringArray table;
+    table.AddRow({L"x2"});
+    table.AddRow({L"x10"});
+    T2DStringArraySortObject sort(table, {0}, {}, {TCompareType::Natural});
+    REQUIRE(sort.Compare(0, 1) == -1);
+    each.Make(table);
+    CHECK(sort.Compare(0, 1) == each.Order);
+    CHECK(sort.Compare(1, 0) == -each.Order);
+  }
+
+  T2DStringArray table;
+  table.AddRow({L"x2"});
+  table.AddRow({L"x10"});
+  T2DStringArraySortObject sort(table, {0}, {}, {TCompareType::Natural});
+  REQUIRE(sort.Compare(0, 1) == -1);
+  table.DeleteRow(1);
+  CHECK(Thrown([&] { sort.Compare(0, 1); }) == L"T2DStringArray, Indexfehler Row: Wert 1 liegt nicht zwischen 0 und 0");
+  CHECK(Thrown([&] { sort.Swap(1, 0); }) == L"T2DStringArray, Indexfehler Row: Wert 1 liegt nicht zwischen 0 und 0");
+  table.AddRow({L"x1"});
+  CHECK(sort.Compare(0, 1) == 1);
+}
+
+TEST_CASE("a table's sort sees the cells as they are however often they change") {
+  T2DStringArray table;
+  for (const wchar_t* text : {L"x2", L"x10", L"x5"}) table.AddRow({text});
+  T2DStringArraySortObject sort(table, {0}, {}, {TCompareType::Natural});
+  REQUIRE(sort.Compare(0, 1) == -1);
+  table.SetCell(0, 0, L"x3");
+  REQUIRE(sort.Compare(0, 1) == -1);
+  table.SetCell(0, 1, L"x1");
+  // More changes than a 16-bit count can tell apart, each seen by a comparison that leaves row 1 alone.
+  constexpr int kChanges = 1 << 16;
+  for (int change = 0; change < kChanges; ++change) {
+    table.SetCell(0, 2, change % 2 == 0 ? L"x4" : L"x40");
+    REQUIRE(sort.Compare(0, 2) == -1);
+  }
+  CHECK(sort.Compare(0, 1) == 1);
 }
 
 }  // namespace bv::test
