@@ -17,6 +17,38 @@ void CheckRange(std::wstring_view axis, int index, int count) {
                                 {axis, index, count - 1}));
 }
 
+// A cell's natural-order key in capitals, so that two keys compare by code unit as they would ignoring case, and its
+// row. A short key is held here, so that sorting the keys reads no memory beside them; a longer one lies in a list.
+struct RankedKey {
+  static constexpr std::size_t kUnits = 14;
+  static constexpr std::uint16_t kLong = 0xFFFF;
+
+  std::wstring_view View(const std::vector<std::wstring>& long_keys) const {
+    return Size == kLong ? std::wstring_view(long_keys[LongKey]) : std::wstring_view(Units, Size);
+  }
+
+  std::uint32_t Row;
+  std::uint16_t Size;  // or kLong
+  union {
+    wchar_t Units[kUnits];
+    std::uint32_t LongKey;  // its place in the list
+  };
+};
+
+RankedKey MakeRankedKey(std::wstring_view cell, int row, std::vector<std::wstring>& long_keys) {
+  std::wstring key = UpperCase(NaturalSortKey(cell));
+  RankedKey ranked{.Row = static_cast<std::uint32_t>(row)};
+  if (key.size() <= RankedKey::kUnits) {
+    ranked.Size = static_cast<std::uint16_t>(key.size());
+    std::ranges::copy(key, ranked.Units);
+  } else {
+    ranked.Size = RankedKey::kLong;
+    ranked.LongKey = static_cast<std::uint32_t>(long_keys.size());
+    long_keys.push_back(std::move(key));
+  }
+  return ranked;
+}
+
 }  // namespace
 
 TCustom2DStringArray::TCustom2DStringArray(const TCustom2DStringArray& other) : col_count_(other.col_count_) {
@@ -138,30 +170,26 @@ T2DStringArraySortObject::T2DStringArraySortObject(TCustom2DStringArray& table, 
   Descending.resize(Columns.size(), false);
   CompareTypes.resize(Columns.size(), TCompareType::TextNoCase);
   Ranks.resize(Columns.size());
-  Keys.resize(Columns.size());
 }
 
 void T2DStringArraySortObject::RankRows() {
   ranking_tried_ = true;
-  struct RankedKey {
-    CellKey Key;
-    std::uint32_t Row;
-  };
   const int count = Table.RowCount();
   std::vector<RankedKey> ranked(count);
   for (int k = 0; k < ColumnCount(); ++k) {
     if (!IsNaturalOrder(CompareTypes[k]) || Columns[k] < 0 || Columns[k] >= Table.ColCount()) continue;
-    for (int row = 0; row < count; ++row) ranked[row] = {MakeKey(k, row), static_cast<std::uint32_t>(row)};
+    std::vector<std::wstring> long_keys;
+    for (int row = 0; row < count; ++row) ranked[row] = MakeRankedKey((*Table.Rows[row])[Columns[k]], row, long_keys);
     // Sorting the keys by value reads memory in order, which the heap sort over the rows does not.
-    std::ranges::sort(ranked, [this](const RankedKey& a, const RankedKey& b) { return ViewOf(a.Key) < ViewOf(b.Key); });
+    const auto view = [&long_keys](const RankedKey& key) { return key.View(long_keys); };
+    std::ranges::sort(ranked, {}, view);
     std::vector<std::uint32_t>& ranks = Ranks[k];
     ranks.resize(count);
     std::uint32_t rank = 0;
     for (int i = 0; i < count; ++i) {
-      if (i > 0 && ViewOf(ranked[i - 1].Key) != ViewOf(ranked[i].Key)) ++rank;
+      if (i > 0 && view(ranked[i - 1]) != view(ranked[i])) ++rank;
       ranks[ranked[i].Row] = rank;
     }
-    LongKeys.clear();
   }
   ranked_ = true;
 }
@@ -170,39 +198,6 @@ void T2DStringArraySortObject::NoteChanges() {
   if (Table.changes_ == seen_changes_) return;
   seen_changes_ = Table.changes_;
   if (std::exchange(ranked_, false)) Ranks.assign(Columns.size(), {});
-  LongKeys.clear();
-  if (++epoch_ == 0) {
-    epoch_ = 1;
-    Keys.assign(Columns.size(), {});
-  }
-}
-
-T2DStringArraySortObject::CellKey T2DStringArraySortObject::MakeKey(int k, int row) {
-  std::wstring key = UpperCase(NaturalSortKey((*Table.Rows[row])[Columns[k]]));
-  CellKey cell{.Epoch = epoch_};
-  if (key.size() <= CellKey::kUnits) {
-    cell.Size = static_cast<std::uint16_t>(key.size());
-    std::ranges::copy(key, cell.Units);
-  } else {
-    cell.Size = CellKey::kLong;
-    cell.LongKey = static_cast<std::uint32_t>(LongKeys.size());
-    LongKeys.push_back(std::move(key));
-  }
-  return cell;
-}
-
-std::wstring_view T2DStringArraySortObject::ViewOf(const CellKey& key) const {
-  if (key.Size == CellKey::kLong) return LongKeys[key.LongKey];
-  return {key.Units, key.Size};
-}
-
-std::wstring_view T2DStringArraySortObject::KeyOf(int k, int row) {
-  std::vector<CellKey>& keys = Keys[k];
-  // After a change of the row count the keys are of an older epoch anyway.
-  if (keys.size() != static_cast<std::size_t>(Table.RowCount())) keys.resize(Table.RowCount(), CellKey{});
-  CellKey& cell = keys[row];
-  if (cell.Epoch != epoch_) cell = MakeKey(k, row);
-  return ViewOf(cell);
 }
 
 void T2DStringArraySortObject::Swap(int i, int j) {
@@ -210,14 +205,10 @@ void T2DStringArraySortObject::Swap(int i, int j) {
   for (const int row : {i, j}) CheckRange(L"Row", row, Table.RowCount());
   NoteChanges();
   std::swap(Table.Rows[i], Table.Rows[j]);
-  const auto count = static_cast<std::size_t>(Table.RowCount());
   for (std::vector<std::uint32_t>& ranks : Ranks) {
-    if (ranks.size() == count) std::swap(ranks[i], ranks[j]);
+    if (!ranks.empty()) std::swap(ranks[i], ranks[j]);
   }
-  for (std::vector<CellKey>& keys : Keys) {
-    if (keys.size() == count) std::swap(keys[i], keys[j]);
-  }
-  // The keys have moved with their rows, so they still fit.
+  // The ranks have moved with their rows, so they still fit.
   seen_changes_ = ++Table.changes_;
 }
 
@@ -227,15 +218,11 @@ int T2DStringArraySortObject::Compare(int i, int j) {
   for (int k = 0; k < ColumnCount(); ++k) {
     const int col = Columns[k];
     if (col < 0 || col >= Table.ColCount()) continue;
+    if (IsNaturalOrder(CompareTypes[k]) && !ranking_tried_) RankRows();
     int order = 0;
-    if (IsNaturalOrder(CompareTypes[k])) {
+    if (ranked_ && !Ranks[k].empty()) {
       for (const int row : {i, j}) CheckRange(L"Row", row, Table.RowCount());
-      if (!ranking_tried_) RankRows();
-      if (ranked_) {
-        order = (Ranks[k][i] > Ranks[k][j]) - (Ranks[k][i] < Ranks[k][j]);
-      } else {
-        order = WideCompareOrdinal(KeyOf(k, i), KeyOf(k, j));
-      }
+      order = (Ranks[k][i] > Ranks[k][j]) - (Ranks[k][i] < Ranks[k][j]);
     } else {
       order = CompareTyped(Table.GetCell(col, i), Table.GetCell(col, j), CompareTypes[k]);
     }

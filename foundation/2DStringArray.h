@@ -90,43 +90,23 @@ class T2DStringArraySortObject : public TSortObject {
   int ColumnCount() const { return static_cast<int>(Columns.size()); }
 
  private:
-  // A cell's natural-order key in capitals, so that two keys compare by code unit as they would ignoring case. A
-  // short key is held here, so that comparing two rows reads no memory beside them; a longer one lies in LongKeys.
-  struct CellKey {
-    static constexpr std::size_t kUnits = 14;
-    static constexpr std::uint16_t kLong = 0xFFFF;
-
-    std::uint16_t Epoch;  // the epoch in which it was made; 0 for a key not yet made
-    std::uint16_t Size;   // or kLong
-    union {
-      wchar_t Units[kUnits];
-      std::uint32_t LongKey;
-    };
-  };
-
-  // Before the first comparison in natural order: ranks every row by its keys.
+  // Before the first comparison in natural order: ranks every row by its key in each natural-order column.
   void RankRows();
-  // Drops the ranks and starts a new epoch when someone else has changed the table since this sort last looked, so
-  // the keys are made anew.
+  // Drops the ranks when someone else has changed the table since this sort last looked: from then on the cells are
+  // compared as they are.
   void NoteChanges();
-  CellKey MakeKey(int k, int row);
-  std::wstring_view ViewOf(const CellKey& key) const;
-  std::wstring_view KeyOf(int k, int row);
 
   TCustom2DStringArray& Table;
   std::vector<int> Columns;
   std::vector<bool> Descending;
   std::vector<TCompareType> CompareTypes;
   // For each sort column in natural order the rank of each row's key among all of them, equal for equal keys and
-  // moved with its row, so that a comparison compares two numbers. Once the table changes under the sort, Keys take
-  // over: the key of each row, made when first compared and moved with its row.
+  // moved with its row, so that a comparison compares two numbers. Empty for the other columns, and for all of them
+  // once the table has changed under the sort.
   std::vector<std::vector<std::uint32_t>> Ranks;
-  std::vector<std::vector<CellKey>> Keys;
-  std::vector<std::wstring> LongKeys;
   bool ranking_tried_ = false;
   bool ranked_ = false;
   std::uint64_t seen_changes_;
-  std::uint16_t epoch_ = 1;
 };
 
 }  // namespace bv

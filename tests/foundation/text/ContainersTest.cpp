@@ -296,7 +296,7 @@ TEST_CASE("a table's sort sees the cells as they are however often they change")
   table.SetCell(0, 0, L"x3");
   REQUIRE(sort.Compare(0, 1) == -1);
   table.SetCell(0, 1, L"x1");
-  // More changes than a 16-bit count can tell apart, each seen by a comparison that leaves row 1 alone.
+  // Many changes, each seen by a comparison that leaves row 1 alone.
   constexpr int kChanges = 1 << 16;
   for (int change = 0; change < kChanges; ++change) {
     table.SetCell(0, 2, change % 2 == 0 ? L"x4" : L"x40");
