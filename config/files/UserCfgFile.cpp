@@ -1,9 +1,10 @@
 #include "config/files/UserCfgFile.h"
 
-#include <vector>
+#include <algorithm>
 
 #include "config/files/KivConfigFastDomXml.h"
 #include "config/store/KeyPath.h"
+#include "config/store/KeyTree.h"
 #include "config/store/UpdateBracket.h"
 #include "platform/core/Numbers.h"
 
@@ -23,16 +24,9 @@ ScopedComponent<TKivConfigXMLFast> OpenDocument(std::wstring_view file_name) {
 
 // How many keys the document holds, counting no further than `limit`.
 int CountKeys(const TKivConfigXMLFast& document, int limit) {
-  std::vector<std::wstring> pending{L""};
-  TWideStringList names;
-  int found = 0;
-  while (!pending.empty() && found < limit) {
-    const std::wstring key = std::move(pending.back());
-    pending.pop_back();
-    document.ReadSubKeys(key, names);
-    for (int i = 0; i < names.Count() && found < limit; ++i, ++found) pending.push_back(SubKeyPath(key, names[i]));
-  }
-  return found;
+  int found = -1;  // the root is no key of its own
+  WalkKeys(document, L"", [&](std::wstring_view /*path*/) { return ++found < limit; });
+  return std::min(found, limit);
 }
 
 void CopySerialNumberFilters(TKivConfigXMLFast& source, TKivConfigXMLFast& target) {
