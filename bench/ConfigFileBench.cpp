@@ -117,13 +117,10 @@ class HeapCounter {
 
 TEST_CASE("configuration file: load, write, memory") {
   const std::string bytes = SampleFile();
-  TMemoryStream file(bytes);
   std::optional<TBVKConnector> tree;
   TWideStringList messages;
-  const auto load = [&] {
-    file.SetPosition(0);
-    REQUIRE(tree.emplace().LoadFromStream(file, messages, L"bench"));
-  };
+  // As a document loads its file: from the bytes it has read.
+  const auto load = [&] { REQUIRE(tree.emplace().Load(bytes, messages, L"bench")); };
 
   const double expat = BestTime([&] { ParseWithEmptyHandlers(bytes); });
   Report("load a configuration file of 100,000 keys", "Expat alone", BestTime(load, [&] { tree.reset(); }), expat, 2.5);

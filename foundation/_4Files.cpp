@@ -16,6 +16,8 @@
 namespace bv {
 namespace {
 
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
 // The temporary folder, once it has proved writable.
 constinit Global<std::wstring> TempDirCache;
 
@@ -123,12 +125,16 @@ UniqueIcon ExtractFileIcon(std::wstring_view path, bool large, int index) {
 }
 
 bool SkipUtf8Bom(TStream& stream) {
-  constexpr std::string_view kMark = "\xEF\xBB\xBF";
-  if (stream.Size() < std::ssize(kMark)) return false;
-  char start[kMark.size()];
-  if (std::string_view(start, stream.Read(start, sizeof start)) == kMark) return true;
+  if (stream.Size() < std::ssize(kUtf8Bom)) return false;
+  char start[kUtf8Bom.size()];
+  if (std::string_view(start, stream.Read(start, sizeof start)) == kUtf8Bom) return true;
   stream.SetPosition(0);
   return false;
+}
+
+std::string_view SkipUtf8Bom(std::string_view bytes) {
+  if (bytes.starts_with(kUtf8Bom)) bytes.remove_prefix(kUtf8Bom.size());
+  return bytes;
 }
 
 std::uint32_t FileCrc32(std::wstring_view path) {

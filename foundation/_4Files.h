@@ -48,6 +48,8 @@ UniqueIcon ExtractFileIcon(std::wstring_view path, bool large, int index);
 // Whether the stream's next bytes are the UTF-8 byte-order mark. It then stands behind them, and otherwise at its
 // start; a stream shorter than the mark is not moved.
 bool SkipUtf8Bom(TStream& stream);
+// The bytes behind a UTF-8 byte-order mark at their start, or all of them.
+std::string_view SkipUtf8Bom(std::string_view bytes);
 
 // The CRC-32 of ISO 3309; 0 for a missing file. Throws EStreamError for a file that cannot be read.
 std::uint32_t FileCrc32(std::wstring_view path);

@@ -60,12 +60,6 @@ bool TBVKConnector::Load(std::string_view bytes, TWideStringList& messages, std:
 }
 
 bool TBVKConnector::LoadFromStream(TStream& stream, TWideStringList& messages, std::wstring_view file_name) {
-  // What is in memory already is not copied.
-  if (const auto* memory = dynamic_cast<const TMemoryStream*>(&stream)) {
-    const std::int64_t start = std::clamp<std::int64_t>(memory->Position(), 0, memory->Size());
-    stream.SetPosition(memory->Size());
-    return Load(memory->Bytes().substr(static_cast<std::size_t>(start)), messages, file_name);
-  }
   return Load(stream.ReadToEnd(), messages, file_name);
 }
 

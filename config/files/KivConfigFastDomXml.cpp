@@ -24,7 +24,6 @@ constexpr int kMillisecondsPerSecond = 1000;
 constexpr int kCheckIntervalMs = 1000;
 constexpr int kMaxFailedReads = 4;
 
-constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 constexpr std::wstring_view kNewFileVersion = L"1.1";
 // A catalogue project up to this size holds nothing that is worth replacing a backup for.
 constexpr std::size_t kMaxSizeWithoutBackup = 500;
@@ -135,9 +134,7 @@ void TKivConfigXMLFast::LoadXMLFile(std::wstring_view file_name) {
     content = file.ReadToEnd();
     stamp = StampOnDisk();
   }
-  std::string_view text = content;
-  if (text.starts_with(kUtf8Bom)) text.remove_prefix(kUtf8Bom.size());
-  if (!Tree.Load(text, ParserMessages, file_name)) {
+  if (!Tree.Load(SkipUtf8Bom(content), ParserMessages, file_name)) {
     ShowParserMessages();
     ThrowIfUnreadable();
   }
