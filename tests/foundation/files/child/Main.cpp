@@ -1,5 +1,6 @@
 // Starts the foundation and exits with 42. Given "--dep", it exits with 1 if the start has switched data execution
-// prevention on. Given a file, it replaces that for ever, with a megabyte of "a" and two megabytes of "b" in turn.
+// prevention on. Given a file, it replaces that for ever, with a megabyte of "a" and two megabytes of "b" in turn,
+// and after an attempt that found the file taken pauses as a writer that waits for it would.
 #include <string>
 
 #include "foundation/Layer.h"
@@ -20,7 +21,16 @@ int wmain(int argc, wchar_t** argv) {
   if (argc > 1 && std::wstring(argv[1]) == L"--dep") return !had_dep && HasDep();
   if (argc > 1) {
     const std::string contents[] = {std::string(1 << 20, 'a'), std::string(2 << 20, 'b')};
-    for (unsigned saved = 0;;) saved += bv::TryReplaceFile(argv[1], contents[saved % 2]);
+    // Two writers that retried at once would each take the file from the other just before its swap, and so could go
+    // on for minutes without either getting through.
+    constexpr DWORD kPauseMs = 1;
+    for (unsigned saved = 0;;) {
+      if (bv::TryReplaceFile(argv[1], contents[saved % 2])) {
+        ++saved;
+      } else {
+        Sleep(kPauseMs);
+      }
+    }
   }
   bv::EndModules(bv::kFoundationLayer);
   return 42;
