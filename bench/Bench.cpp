@@ -33,6 +33,16 @@ double BestTime(const std::function<void()>& work, const std::function<void()>& 
   return best;
 }
 
+std::pair<double, double> BestTimesInTurns(int turns, const std::function<void()>& work,
+                                           const std::function<void()>& reference) {
+  std::pair best{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+  for (int turn = 0; turn < turns; ++turn) {
+    best.first = std::min(best.first, BestTime(work));
+    best.second = std::min(best.second, BestTime(reference));
+  }
+  return best;
+}
+
 void Report(std::string_view what, std::string_view against, double measured, double reference, double limit) {
   static bool first = true;
   if (std::exchange(first, false)) std::printf("%-56s %-44s %8s %8s\n", "what", "against", "ratio", "at most");

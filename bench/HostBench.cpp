@@ -1,5 +1,3 @@
-#include <algorithm>
-#include <limits>
 #include <vector>
 
 #include "bench/Bench.h"
@@ -12,6 +10,7 @@ namespace bv::bench {
 
 TEST_CASE("ReadString over the host") {
   constexpr int kReads = 20000;
+  constexpr int kTurns = 4;
   constexpr int kReadString = 101;
 
   const test::TestHost host;
@@ -20,13 +19,16 @@ TEST_CASE("ReadString over the host") {
   config->WriteString(L"VIEWER\\Stueckliste\\Titel", L"Ersatzteile für Getriebe");
   std::vector<char> buffer(TKivConfigNatDll::kBufferSize);
 
-  const double reading = BestTime([&] {
-    for (int i = 0; i < kReads; ++i) config->ReadString(L"VIEWER\\Stueckliste\\Titel", L"Ersatzteile");
-  });
-  const double calling = BestTime([&] {
-    for (int i = 0; i < kReads; ++i)
-      CallConfig(kReadString, "VIEWER\\Stueckliste\\Titel", "Ersatzteile", buffer.data());
-  });
+  // In turns: a read takes microseconds, so a busy moment of the machine would otherwise fall on one side alone.
+  const auto [reading, calling] = BestTimesInTurns(
+      kTurns,
+      [&] {
+        for (int i = 0; i < kReads; ++i) config->ReadString(L"VIEWER\\Stueckliste\\Titel", L"Ersatzteile");
+      },
+      [&] {
+        for (int i = 0; i < kReads; ++i)
+          CallConfig(kReadString, "VIEWER\\Stueckliste\\Titel", "Ersatzteile", buffer.data());
+      });
   Report("ReadString over the host", "the bare CallConfig", reading, calling, 2);
 }
 
@@ -35,18 +37,13 @@ TEST_CASE("load, InitW and unload") {
 
   const test::TestHost host;
   const auto life_of = [&](std::wstring_view file) {
-    return BestTime([&] {
+    return [&host, file] {
       const host::Plugin plugin(test::BesideProgram(file));
       plugin.InitW(host.MainWindow(), &host->PluginRecord);
-    });
+    };
   };
   // In turns and often: a load waits for Wine's server many times, and so feels whatever else the machine does.
-  double plugin = std::numeric_limits<double>::infinity();
-  double reference = plugin;
-  for (int turn = 0; turn < kTurns; ++turn) {
-    plugin = std::min(plugin, life_of(L"KivPlug_Pelka.dll"));
-    reference = std::min(reference, life_of(L"OneWindow.dll"));
-  }
+  const auto [plugin, reference] = BestTimesInTurns(kTurns, life_of(L"KivPlug_Pelka.dll"), life_of(L"OneWindow.dll"));
   Report("load, InitW and unload", "a DLL that makes one hidden window", plugin, reference, 2);
 }
 
