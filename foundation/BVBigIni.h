@@ -124,7 +124,8 @@ class TBiggerIniFile : public TBigIniFile {
 
   // Items under `prefix` and their number, counted from `base`. How many there are stands under "Count", or with
   // `prefixed_count` under `prefix` and "Count". Reading appends, a default for each item that is missing; a count
-  // beyond the section's lines is damage and reads no further than that or the last item that is there.
+  // beyond the section's lines is damage and reads no further than that or the last item that is there, and never
+  // more entries than the section has characters.
   virtual void ReadNumberedList(std::wstring_view section, TWideStringList& target, std::wstring_view default_value,
                                 std::wstring_view prefix, int base, bool prefixed_count);
   virtual void WriteNumberedList(std::wstring_view section, const TWideStringList& source, std::wstring_view prefix,

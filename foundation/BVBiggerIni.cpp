@@ -1,5 +1,6 @@
 // TBiggerIniFile of BVBigIni.h.
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <optional>
 
@@ -29,6 +30,13 @@ std::optional<int> ItemIndex(std::wstring_view key, std::wstring_view prefix, in
   if (index < 0 || index > std::numeric_limits<int>::max()) return std::nullopt;
   if (!SameText(key, ItemKey(prefix, base, static_cast<int>(index)))) return std::nullopt;
   return static_cast<int>(index);
+}
+
+// The characters of a section's lines, each with one line end.
+std::int64_t SectionSize(const IniSection& section) {
+  std::int64_t size = 0;
+  for (const std::wstring& line : section.Lines()) size += static_cast<std::int64_t>(line.size()) + 1;
+  return size;
 }
 
 // Whether `key` is that of one of the first `count` items.
@@ -87,16 +95,18 @@ void TBiggerIniFile::ReadNumberedList(std::wstring_view section, TWideStringList
   const int count = ReadInteger(section, count_key, 0);
   if (count <= 0) return;
   // Each item of a list that was written takes a line of its section, as does the count. A count beyond the section's
-  // lines claims more than the file holds: it reads as many entries as the section has lines, and never fewer than
-  // reach its last item that is there.
+  // lines claims more than the file holds: it reads as many entries as the section has lines, and further only to an
+  // item that is there. Such an item lies within as many entries as the section has characters, so that a short line
+  // cannot make the list longer than the file.
   const IniSection* found = FindSectionKey(section, count_key, false).Section;
   if (!found) return;
   int entries = found->Lines().Count();
   if (count > entries) {
+    const std::int64_t reach = std::min<std::int64_t>(count, SectionSize(*found));
     for (const std::wstring& line : found->Lines()) {
       const auto key = KeyOfLine(line);
       const auto index = key ? ItemIndex(*key, prefix, base) : std::nullopt;
-      if (index && *index < count) entries = std::max(entries, *index + 1);
+      if (index && *index < reach) entries = std::max(entries, *index + 1);
     }
   }
   for (int i = 0; i < std::min(count, entries); ++i) {

@@ -227,6 +227,10 @@ TEST_CASE_FIXTURE(IniFile, "a numbered list reads no more entries than its secti
       {"[S]\nCount=2147483647\nItem5=f\n", {L"-", L"-", L"-", L"-", L"-", L"f"}},
       {"[S]\nCount=-1\nItem0=a\n", {}},
       {"[S]\nCount=1\n[T]\nItem0=a\n", {L"-"}},
+      {"[S]\nCount=6\nItem0=a\nItem1=b\nItem5=f\n", {L"a", L"b", L"-", L"-", L"-", L"f"}},
+      // One short line must not make a list that is far longer than the file.
+      {"[S]\nCount=2147483647\nItem2147483646=x\n", {L"-", L"-"}},
+      {"[S]\nCount=99\nItem0=a\nItem33=x\n", {L"a", L"-", L"-"}},
   };
   for (const auto& c : cases) {
     CAPTURE(c.File);
