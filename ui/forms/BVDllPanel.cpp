@@ -116,10 +116,10 @@ std::vector<HWND> TBVFormWithDLLSupport::ListDllTabWindows(TDLLPanel& panel) {
 bool TBVFormWithDLLSupport::FocusNextInDll(TDLLPanel& panel, bool backwards) {
   const HWND next = AskHostedWindow(panel, backwards ? DllControl::Previous : DllControl::Next);
   if (std::ranges::count(ListDllTabWindows(panel), next) == 0) return false;
-  // A window may still refuse the focus. Then the key has not moved it, and it is the form's.
-  const HWND before = GetFocus();
+  // A window may still refuse the focus. Then the key has not moved it, and it is the form's. The answer may also be
+  // the window that has the focus already, the only control of its hosted window: there the focus stays.
   FocusDllWindow(next);
-  return GetFocus() != before;
+  return GetFocus() == next;
 }
 
 void TBVFormWithDLLSupport::FocusFirstInDll(TDLLPanel& panel, bool backwards) {

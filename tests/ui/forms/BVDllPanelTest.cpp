@@ -111,6 +111,15 @@ TEST_CASE_FIXTURE(Hosting, "Tab goes round in a hosted window that is the only s
   CHECK(Tabs(1, {ShiftKey::Shift}) == "3 ");
 }
 
+TEST_CASE_FIXTURE(Hosting, "Tab stays in a hosted window that names the control that has the focus") {
+  DestroyWindow(hosted);
+  const auto create = FindExport<HWND (*)(HWND)>(library.Get(), "CreateSingleFieldWindow");
+  REQUIRE((create != nullptr));
+  hosted = create(panel.Handle());
+  CHECK(Tabs(3) == "1 1 1 ");
+  CHECK(Tabs(2, {ShiftKey::Shift}) == "1 1 ");
+}
+
 TEST_CASE_FIXTURE(Hosting, "a panel that hosts nothing is an ordinary tab stop") {
   DestroyWindow(hosted);
   CHECK(Tabs(2) == "panel after ");

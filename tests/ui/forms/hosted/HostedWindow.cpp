@@ -12,7 +12,13 @@ constexpr int kLast = 3;
 
 HINSTANCE instance;
 
+// Set on a window that has a single field and names it whatever it is asked, as a window may that wraps around.
+constexpr LONG_PTR kNamesItsField = 1;
+
 LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == kNextControl && GetWindowLongPtrW(window, GWLP_USERDATA) == kNamesItsField) {
+    return reinterpret_cast<LRESULT>(GetDlgItem(window, kFirst));
+  }
   if (message == kNextControl) {
     const int focused = IsChild(window, GetFocus()) ? GetDlgCtrlID(GetFocus()) : 0;
     const int ids[] = {kFirst, kLast, focused + 1, focused - 1};
@@ -25,15 +31,23 @@ LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lpar
   return DefWindowProcW(window, message, wparam, lparam);
 }
 
-}  // namespace
-
-extern "C" __declspec(dllexport) HWND CreateHostedWindow(HWND panel) {
+HWND CreateWithFields(HWND panel, int last) {
   constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
   const HWND window = CreateWindowW(kClassName, L"", kChild, 0, 0, 180, 40, panel, nullptr, instance, nullptr);
-  for (INT_PTR id = kFirst; id <= kLast; ++id) {
+  for (INT_PTR id = kFirst; id <= last; ++id) {
     CreateWindowW(kClassName, L"", kChild | WS_TABSTOP | WS_BORDER, 60 * (id - kFirst), 0, 55, 20, window,
                   reinterpret_cast<HMENU>(id), instance, nullptr);
   }
+  return window;
+}
+
+}  // namespace
+
+extern "C" __declspec(dllexport) HWND CreateHostedWindow(HWND panel) { return CreateWithFields(panel, kLast); }
+
+extern "C" __declspec(dllexport) HWND CreateSingleFieldWindow(HWND panel) {
+  const HWND window = CreateWithFields(panel, kFirst);
+  SetWindowLongPtrW(window, GWLP_USERDATA, kNamesItsField);
   return window;
 }
 
