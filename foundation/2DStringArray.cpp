@@ -1,6 +1,7 @@
 #include "foundation/2DStringArray.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "foundation/UnicodeHelper.h"
@@ -65,22 +66,50 @@ TCustom2DStringArray& TCustom2DStringArray::operator=(const TCustom2DStringArray
   return *this;
 }
 
+// Both counts change all or nothing: the room is taken before the first row changes.
 void TCustom2DStringArray::SetColCount(int count) {
   if (count < 0) RaiseListIndexError(count);
-  if (!AssignIfChanged(col_count_, count)) return;
+  if (count == col_count_) return;
+  if (count > col_count_) {
+    auto reserved = Rows.begin();
+    try {
+      for (; reserved != Rows.end(); ++reserved) (*reserved)->Reserve(count);
+    } catch (...) {
+      std::for_each(Rows.begin(), reserved, [](const auto& row) { row->ShrinkToFit(); });
+      throw;
+    }
+  }
+  col_count_ = count;
   ++changes_;
   AdjustRows(0);
 }
 
 void TCustom2DStringArray::SetRowCount(int count) {
   if (count < 0) RaiseListIndexError(count);
+  if (count <= RowCount()) {
+    Rows.resize(count);
+  } else {
+    std::vector<std::unique_ptr<TWideStringList>> grown;
+    grown.reserve(count);
+    std::ranges::move(Rows, std::back_inserter(grown));
+    try {
+      while (std::ssize(grown) < count) grown.push_back(EmptyRow());
+    } catch (...) {
+      std::ranges::move(grown.begin(), grown.begin() + std::ssize(Rows), Rows.begin());
+      throw;
+    }
+    Rows = std::move(grown);
+  }
   ++changes_;
-  const int old_count = RowCount();
-  Rows.resize(std::min(old_count, count));
-  while (RowCount() < count) Rows.push_back(std::make_unique<TWideStringList>());
-  AdjustRows(old_count);
 }
 
+std::unique_ptr<TWideStringList> TCustom2DStringArray::EmptyRow() const {
+  auto row = std::make_unique<TWideStringList>();
+  row->SetCount(col_count_);
+  return row;
+}
+
+// Cannot fail: it only removes cells, or adds them where their room was taken before.
 void TCustom2DStringArray::AdjustRows(int from_row) {
   for (int row = from_row; row < RowCount(); ++row) Rows[row]->SetCount(col_count_);
 }

@@ -20,7 +20,9 @@ class TCustom2DStringArray {
 
   int ColCount() const { return col_count_; }
   int RowCount() const { return static_cast<int>(Rows.size()); }
-  // New cells are empty. A negative count throws EListError.
+  // New cells are empty. A negative count throws EListError. A count that there is no memory for throws the standard
+  // library's exception (std::bad_alloc, or std::length_error beyond what a vector holds) and leaves the table as it
+  // was.
   void SetColCount(int count);
   void SetRowCount(int count);
 
@@ -59,6 +61,8 @@ class TCustom2DStringArray {
 
   void CheckCell(int col, int row) const;
   void Append(TWideStringList row);
+  // A row of ColCount empty cells.
+  std::unique_ptr<TWideStringList> EmptyRow() const;
   // Gives the rows from `from_row` on exactly ColCount cells.
   void AdjustRows(int from_row);
 

@@ -1,6 +1,7 @@
 // Lists of wide or 8-bit texts that can keep themselves sorted. Texts compare by code unit.
 #pragma once
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -32,6 +33,11 @@ class BasicStringList {
   void Clear() { items_.clear(); }
   // Drops the last items or adds empty ones.
   void SetCount(int count);
+  // Makes room for so many items, so that growing to that count cannot fail. Throws the standard library's exception
+  // and changes nothing when there is no room.
+  void Reserve(int count) { items_.reserve(static_cast<std::size_t>(std::max(count, 0))); }
+  // Gives back the room beyond the items, as far as it can; never fails.
+  void ShrinkToFit() noexcept { items_.shrink_to_fit(); }
 
   // The index of the first equal item, -1 when there is none. A sorted list is searched by bisection.
   int IndexOf(View item) const;

@@ -150,6 +150,24 @@ TEST_CASE("a table keeps every row as wide as itself") {
         L"T2DStringArray, Indexfehler Row: Wert 0 liegt nicht zwischen 0 und -1");
 }
 
+TEST_CASE("a table that cannot grow is left as it was") {
+  T2DStringArray table;
+  for (int row = 0; row < 8; ++row) table.AddRow({L"a" + std::to_wstring(row), L"b"});
+  const std::wstring before = Dump(table);
+  // More rows than a 32-bit process has room for, and columns of which only a few rows would find room.
+  CHECK_THROWS_AS(table.SetRowCount(400'000'000), std::exception);
+  CHECK_THROWS_AS(table.SetColCount(20'000'000), std::exception);
+  CHECK(table.RowCount() == 8);
+  CHECK(table.ColCount() == 2);
+  CHECK(Dump(table) == before);
+  for (int row = 0; row < 8; ++row) CHECK(table.GetRow(row).Count() == 2);
+  CHECK(table.IndexOfRow({L"a7", L"b"}) == 7);
+
+  table.SetRowCount(9);
+  table.SetColCount(3);
+  CHECK(Dump(table).ends_with(L"a7,b,;,,;"));
+}
+
 TEST_CASE("a copied table has rows of its own") {
   T2DStringArray table;
   table.AddRow({L"a", L"b"});
