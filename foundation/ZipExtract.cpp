@@ -7,13 +7,16 @@
 #include <minizip/iowin32.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "foundation/SafeFileReplace.h"
 #include "foundation/_4Files.h"
 #include "foundation/_4Paths.h"
 #include "foundation/_4StringLists.h"
+#include "platform/core/Numbers.h"
 #include "platform/core/Stream.h"
 #include "platform/core/Text.h"
 
@@ -22,6 +25,35 @@ namespace {
 
 constexpr uLong kEncryptedFlag = 1 << 0;
 constexpr uLong kUtf8NameFlag = 1 << 11;
+// The only two ways of packing that the zip library undoes. Of any other it hands over the packed bytes.
+constexpr uLong kStored = 0;
+constexpr uLong kDeflated = Z_DEFLATED;
+
+// The record that ends every archive: its signature, two disk numbers, two entry counts, the size and the place of the
+// directory, and the length of the comment that follows it.
+constexpr std::string_view kEndSignature = "PK\x05\x06";
+constexpr std::size_t kEndRecordSize = 22;
+constexpr std::size_t kCommentLengthAt = 20;
+constexpr std::size_t kMaxCommentLength = 0xFFFF;
+
+// Whether the file is an archive without entries. The zip library takes one for no archive at all, because the record
+// that ends it is then its first byte.
+bool IsEmptyArchive(std::wstring_view file_name) {
+  const std::int64_t size = UniFileSize(file_name);
+  if (size < std::int64_t{kEndRecordSize} || size > std::int64_t{kEndRecordSize + kMaxCommentLength}) return false;
+  UniqueHandle handle = TryOpenFile(file_name, FileMode::Read);
+  if (!handle) return false;
+  TFileStream file(std::move(handle));
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  if (file.Read(bytes.data(), bytes.size()) != bytes.size()) return false;
+  const auto number_at = [&bytes](std::size_t at) {
+    return static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8;
+  };
+  const bool nothing_but_zeros = std::all_of(bytes.begin() + kEndSignature.size(), bytes.begin() + kCommentLengthAt,
+                                             [](char byte) { return byte == '\0'; });
+  return bytes.starts_with(kEndSignature) && nothing_but_zeros &&
+         static_cast<std::size_t>(number_at(kCommentLengthAt)) == bytes.size() - kEndRecordSize;
+}
 
 std::wstring WithBackslashes(std::wstring path) {
   std::ranges::replace(path, L'/', L'\\');
@@ -35,11 +67,12 @@ class ZipArchive {
     zlib_filefunc64_def wide_files;
     fill_win32_filefunc64W(&wide_files);
     zip_.Reset(unzOpen2_64(file_name_.c_str(), &wide_files));
-    if (!zip_) Fail(L"Die Datei fehlt oder ist kein ZIP-Archiv");
+    if (!zip_ && !IsEmptyArchive(file_name_)) Fail(L"Die Datei fehlt oder ist kein ZIP-Archiv");
   }
 
   // Makes the entry of that name the current one; false when there is none.
   bool Locate(std::wstring_view name) {
+    if (!zip_) return false;  // an archive without entries
     unz_global_info64 archive;
     Check(unzGetGlobalInfo64(zip_.Get(), &archive));
     for (ZPOS64_T i = 0; i < archive.number_entry; ++i) {
@@ -57,15 +90,23 @@ class ZipArchive {
   void ReadEntry(const std::function<void(std::string_view)>& take) {
     constexpr std::size_t kChunkSize = 64 * 1024;
     if (entry_.flag & kEncryptedFlag) Fail(entry_name_ + L" ist verschlüsselt");
+    if (entry_.compression_method != kStored && entry_.compression_method != kDeflated) {
+      Fail(Concat({entry_name_, L" ist mit der Methode ", IntToStr(static_cast<int>(entry_.compression_method)),
+                   L" gepackt, die nicht unterstützt wird"}));
+    }
     Check(unzOpenCurrentFile(zip_.Get()));
     std::string chunk(kChunkSize, '\0');
     ZPOS64_T size = 0;
+    uLong crc = crc32(0, nullptr, 0);
     while (const int count = Check(unzReadCurrentFile(zip_.Get(), chunk.data(), chunk.size()))) {
       take(std::string_view(chunk).substr(0, count));
       size += count;
+      crc = crc32(crc, reinterpret_cast<const Bytef*>(chunk.data()), count);
     }
-    // The library compares the CRC only when it has seen as many bytes as the entry claims.
-    if (unzCloseCurrentFile(zip_.Get()) != UNZ_OK || size != entry_.uncompressed_size) FailAsDamaged();
+    // The library compares the CRC only when it has seen as many bytes as the entry claims, so it is compared here too.
+    if (unzCloseCurrentFile(zip_.Get()) != UNZ_OK || size != entry_.uncompressed_size || crc != entry_.crc) {
+      FailAsDamaged();
+    }
   }
 
   [[noreturn]] void Fail(std::wstring_view reason) const {

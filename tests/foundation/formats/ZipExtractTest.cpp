@@ -48,6 +48,20 @@ TEST_CASE_FIXTURE(Archive, "nothing is written for what is missing, leads outsid
   CHECK_FALSE(Exists(Folder / L"up.txt"));
 }
 
+TEST_CASE_FIXTURE(Archive, "an entry packed by another method is refused, and an empty archive has no entry") {
+  CHECK(Thrown<EZipError>([&] {
+          Extract(L"packed/bzip2.txt");
+        }).ends_with(L"\": packed\\bzip2.txt ist mit der Methode 12 gepackt, die nicht unterstützt wird"));
+  CHECK_FALSE(Exists(Dest));
+
+  const std::string empty = std::string("PK\x05\x06") + std::string(16, '\0');
+  CHECK_FALSE(Extract(L"a.txt", empty + std::string(2, '\0')));
+  CHECK_FALSE(Extract(L"a.txt", empty + std::string{'\x07', '\0'} + "comment"));
+  CHECK_THROWS_AS(Extract(L"a.txt", empty + std::string{'\x08', '\0'} + "comment"), EZipError);
+  CHECK_THROWS_AS(Extract(L"a.txt", std::string("PK\x05\x06\x01") + std::string(17, '\0')), EZipError);
+  CHECK_FALSE(Exists(Dest));
+}
+
 TEST_CASE_FIXTURE(Archive, "a damaged archive gives the whole entry or nothing") {
   REQUIRE(Extract(L"docs/deep/Long.txt"));
   const std::uint32_t crc = FileCrc32(Dest + L"\\docs\\deep\\Long.txt");

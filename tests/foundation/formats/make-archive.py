@@ -11,5 +11,7 @@ with zipfile.ZipFile(sys.argv[1], "w", zipfile.ZIP_DEFLATED) as archive:
     archive.writestr("docs/deep/Long.txt", "0123456789" * 20000)
     archive.writestr("日本/語..txt", "wide")
     archive.writestr("plain/stored.txt", "stored content", zipfile.ZIP_STORED)
+    # Packed by a method that the library does not undo, to as many bytes as the content has.
+    archive.writestr("packed/bzip2.txt", "I" + "A" * 40, zipfile.ZIP_BZIP2)
     for name in OUTSIDE:
         archive.writestr(name, "outside")
