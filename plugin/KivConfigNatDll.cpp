@@ -1,6 +1,8 @@
 #include "plugin/KivConfigNatDll.h"
 
 #include "config/store/ConfigText.h"
+#include "config/store/KeyPath.h"
+#include "config/store/KivConfigStore.h"
 #include "foundation/NullBasedString.h"
 #include "foundation/_4string.h"
 #include "platform/core/Exception.h"
@@ -65,6 +67,27 @@ class Argument {
   std::string bytes_;
 };
 
+// The host takes a text only up to its first NUL, so a name that holds one would name another key or attribute. Such a
+// name is refused as a configuration file refuses it, before anything is sent.
+void CheckName(std::wstring_view name) {
+  if (name.find(L'\0') != name.npos) RaiseNameNotAllowed(name);
+}
+
+Argument NameArgument(std::wstring_view name) {
+  CheckName(name);
+  return Argument(name);
+}
+
+// The name in the key that holds the NUL is the one refused.
+Argument KeyArgument(std::wstring_view key) {
+  if (const std::size_t nul = key.find(L'\0'); nul != key.npos) {
+    const std::size_t separator = key.rfind(kKeySeparator, nul);
+    const std::size_t start = separator == key.npos ? 0 : separator + 1;
+    RaiseNameNotAllowed(key.substr(start, key.find(kKeySeparator, nul) - start));
+  }
+  return Argument(key);
+}
+
 const char* BoolText(bool value) { return value ? "1" : "0"; }
 
 std::string_view TextIn(std::span<const char> buffer) { return TextWithin(buffer.data(), buffer.size()); }
@@ -99,7 +122,7 @@ bool TKivConfigNatDll::AskBool(Command code, const char* key, const char* value)
 }
 
 void TKivConfigNatDll::AskList(Command code, std::wstring_view key, TWideStringList& list) {
-  Ask(code, Argument(key), nullptr);
+  Ask(code, KeyArgument(key), nullptr);
   TWideStringList items;
   NullBasedToWideList(ResultBuffer->data(), items, true, kBufferSize);
   FillList(list, std::move(items));
@@ -107,7 +130,7 @@ void TKivConfigNatDll::AskList(Command code, std::wstring_view key, TWideStringL
 
 void TKivConfigNatDll::SendList(Command code, std::wstring_view key, const TWideStringList& list) {
   WideListToNullBased(*ResultBuffer, list, true);
-  CallHostConfig(code, Argument(key), ResultBuffer->data(), nullptr);
+  CallHostConfig(code, KeyArgument(key), ResultBuffer->data(), nullptr);
 }
 
 // Brackets and freshness
@@ -126,7 +149,7 @@ std::wstring TKivConfigNatDll::GetCurrentChangeId() {
 
 RawData TKivConfigNatDll::ReadRawData(std::wstring_view key) {
   RawData data;
-  data.Typed = Ask(Command::ReadRawData, Argument(key), Argument(L"0").In(*ValueBuffer)) != 0;
+  data.Typed = Ask(Command::ReadRawData, KeyArgument(key), Argument(L"0").In(*ValueBuffer)) != 0;
   data.Value = Utf8ToWide(TextIn(*ResultBuffer));
   const std::wstring type_code = Utf8ToWide(TextIn(*ValueBuffer));
   if ((data.Typed || !data.Value.empty()) && IsIntegerStr(type_code)) {
@@ -140,31 +163,32 @@ RawData TKivConfigNatDll::ReadRawData(std::wstring_view key) {
 void TKivConfigNatDll::WriteRawData(std::wstring_view key, ValueType type, std::wstring_view value) {
   CheckValueType(type);
   const Argument type_code(IntToStr(static_cast<int>(type)));
-  CallHostConfig(Command::WriteRawData, Argument(key), type_code.In(*ValueBuffer), Argument(value).In(*ResultBuffer));
+  CallHostConfig(Command::WriteRawData, KeyArgument(key), type_code.In(*ValueBuffer),
+                 Argument(value).In(*ResultBuffer));
 }
 
 std::wstring TKivConfigNatDll::ReadString(std::wstring_view key, std::wstring_view default_value) {
-  return Utf8ToWide(AskText(Command::ReadString, Argument(key), Argument(default_value)));
+  return Utf8ToWide(AskText(Command::ReadString, KeyArgument(key), Argument(default_value)));
 }
 
 void TKivConfigNatDll::WriteString(std::wstring_view key, std::wstring_view value) {
-  CallHostConfig(Command::WriteString, Argument(key), Argument(value), nullptr);
+  CallHostConfig(Command::WriteString, KeyArgument(key), Argument(value), nullptr);
 }
 
 bool TKivConfigNatDll::ReadBool(std::wstring_view key, bool default_value) {
-  return AskBool(Command::ReadBool, Argument(key), BoolText(default_value));
+  return AskBool(Command::ReadBool, KeyArgument(key), BoolText(default_value));
 }
 
 void TKivConfigNatDll::WriteBool(std::wstring_view key, bool value) {
-  Ask(Command::WriteBool, Argument(key), BoolText(value));
+  Ask(Command::WriteBool, KeyArgument(key), BoolText(value));
 }
 
 int TKivConfigNatDll::ReadInteger(std::wstring_view key, int default_value) {
-  return StrToInt(AnsiToWide(AskText(Command::ReadInteger, Argument(key), Argument(IntToStr(default_value)))));
+  return StrToInt(AnsiToWide(AskText(Command::ReadInteger, KeyArgument(key), Argument(IntToStr(default_value)))));
 }
 
 void TKivConfigNatDll::WriteInteger(std::wstring_view key, int value) {
-  CallHostConfig(Command::WriteInteger, Argument(key), Argument(IntToStr(value)), nullptr);
+  CallHostConfig(Command::WriteInteger, KeyArgument(key), Argument(IntToStr(value)), nullptr);
 }
 
 void TKivConfigNatDll::ReadStringList(std::wstring_view key, TWideStringList& list) {
@@ -177,15 +201,16 @@ void TKivConfigNatDll::WriteStringList(std::wstring_view key, const TWideStringL
 
 // Keys
 
-bool TKivConfigNatDll::KeyExists(std::wstring_view key) { return Ask(Command::KeyExists, Argument(key), "") > 0; }
+bool TKivConfigNatDll::KeyExists(std::wstring_view key) { return Ask(Command::KeyExists, KeyArgument(key), "") > 0; }
 
-void TKivConfigNatDll::DeleteKey(std::wstring_view key) { Ask(Command::DeleteKey, Argument(key), nullptr); }
+void TKivConfigNatDll::DeleteKey(std::wstring_view key) { Ask(Command::DeleteKey, KeyArgument(key), nullptr); }
 
 void TKivConfigNatDll::ReadSubKeys(std::wstring_view key, TWideStringList& list) {
   AskList(Command::ReadSubKeys, key, list);
 }
 
 void TKivConfigNatDll::WriteSubKeys(std::wstring_view key, const TWideStringList& names) {
+  for (const std::wstring& name : names) CheckName(name);
   SendList(Command::WriteSubKeys, key, names);
 }
 
@@ -196,19 +221,19 @@ void TKivConfigNatDll::ReadAttributeList(std::wstring_view key, TWideStringList&
 }
 
 std::wstring TKivConfigNatDll::ReadAttribute(std::wstring_view key, std::wstring_view name) {
-  return Utf8ToWide(AskText(Command::ReadAttribute, Argument(key), Argument(name)));
+  return Utf8ToWide(AskText(Command::ReadAttribute, KeyArgument(key), NameArgument(name)));
 }
 
 void TKivConfigNatDll::WriteAttribute(std::wstring_view key, std::wstring_view name, std::wstring_view value) {
-  CallHostConfig(Command::WriteAttribute, Argument(key), Argument(name), Argument(value));
+  CallHostConfig(Command::WriteAttribute, KeyArgument(key), NameArgument(name), Argument(value));
 }
 
 void TKivConfigNatDll::DeleteAttribute(std::wstring_view key, std::wstring_view name) {
-  CallHostConfig(Command::DeleteAttribute, Argument(key), Argument(name), nullptr);
+  CallHostConfig(Command::DeleteAttribute, KeyArgument(key), NameArgument(name), nullptr);
 }
 
 bool TKivConfigNatDll::HasAttributeOnPath(std::wstring_view key, std::wstring_view name, std::wstring_view value) {
-  return CallHostConfig(Command::HasAttributeOnPath, Argument(key), Argument(name).In(*ValueBuffer),
+  return CallHostConfig(Command::HasAttributeOnPath, KeyArgument(key), NameArgument(name).In(*ValueBuffer),
                         Argument(value).In(*ResultBuffer)) != 0;
 }
 
@@ -219,11 +244,11 @@ long double TKivConfigNatDll::ReadVersion() {
 }
 
 std::wstring TKivConfigNatDll::GetFileForKey(std::wstring_view key) {
-  return AnsiToWide(AskText(Command::GetFileForKey, Argument(key), nullptr));
+  return AnsiToWide(AskText(Command::GetFileForKey, KeyArgument(key), nullptr));
 }
 
 bool TKivConfigNatDll::DisableFileForKey(std::wstring_view prefix, bool disabled) {
-  return AskBool(Command::DisableFileForKey, Argument(prefix), BoolText(disabled));
+  return AskBool(Command::DisableFileForKey, KeyArgument(prefix), BoolText(disabled));
 }
 
 bool TKivConfigNatDll::HasFiles() { return AskBool(Command::HasFiles, nullptr, nullptr); }

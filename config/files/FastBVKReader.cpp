@@ -25,9 +25,7 @@ std::wstring_view TakeName(std::wstring_view& path) {
 }
 
 void CheckName(std::wstring_view name) {
-  if (!IsXmlName(name)) {
-    throw BVException(Concat({L"\"", name, L"\" ist als Name in einer Konfigurationsdatei nicht zulässig"}));
-  }
+  if (!IsXmlName(name)) RaiseNameNotAllowed(name);
 }
 
 void CheckTag(std::wstring_view tag) {

@@ -40,6 +40,10 @@ void CheckValueType(ValueType type) {
   if (!IsValueType(type)) throw BVException(L"Unbekannter Typ in TKivConfigXMLFast.WriteRawData");
 }
 
+void RaiseNameNotAllowed(std::wstring_view name) {
+  throw BVException(Concat({L"\"", name, L"\" ist als Name in einer Konfigurationsdatei nicht zulässig"}));
+}
+
 void FillList(TWideStringList& list, TWideStringList items) {
   items.SetSorted(list.Sorted());
   list = std::move(items);

@@ -56,6 +56,9 @@ class TKivConfigStore : public TComponent, public NonCounting<IKivConfigNat> {
 // Throws BVException unless `type` is one of the four, as every WriteRawData does.
 void CheckValueType(ValueType type);
 
+// Throws the BVException that says that a configuration file cannot hold `name` as the name of a key or an attribute.
+[[noreturn]] void RaiseNameNotAllowed(std::wstring_view name);
+
 // Replaces the items of `list` by `items`. A sorted list stays sorted, and is sorted only once.
 void FillList(TWideStringList& list, TWideStringList items);
 

@@ -210,6 +210,48 @@ TEST_CASE_FIXTURE(Connected, "nothing is sent or read beyond a buffer") {
   CHECK(Sent.empty());
 }
 
+TEST_CASE_FIXTURE(Connected, "a name that holds a NUL is refused as a file refuses it, and nothing is sent") {
+  const auto message = [](const std::function<void()>& operation) -> std::wstring {
+    try {
+      operation();
+    } catch (const BVException& error) {
+      return error.WideMessage;
+    }
+    return L"(nothing thrown)";
+  };
+  const std::wstring key(L"RT\\a\0b\\c"sv), name(L"N\0x"sv);
+  const std::wstring refused_name(L"\"N\0x\" ist als Name in einer Konfigurationsdatei nicht zulässig"sv);
+  ConfigFile<> file;
+  const std::wstring refused = message([&] { file->WriteString(key, L"v"); });
+  CHECK(refused == L"\"a\0b\" ist als Name in einer Konfigurationsdatei nicht zulässig"sv);
+  CHECK(message([&] { file->WriteAttribute(L"K", name, L"v"); }) == refused_name);
+
+  TKivConfig& c = *Config;
+  TWideStringList list;
+  const std::function<void()> with_key[] = {
+      [&] { c.WriteString(key, L"v"); },
+      [&] { c.ReadString(key, L""); },
+      [&] { c.WriteInteger(key, 1); },
+      [&] { c.ReadBool(key, false); },
+      [&] { c.KeyExists(key); },
+      [&] { c.DeleteKey(key); },
+      [&] { c.ReadSubKeys(key, list); },
+      [&] { c.WriteStringList(key, {L"v"}); },
+      [&] { c.WriteRawData(key, ValueType::String, L"v"); },
+      [&] { c.ReadAttribute(key, L"N"); },
+      [&] { c.GetFileForKey(key); },
+      [&] { c.DisableFileForKey(key, true); },
+  };
+  Answer({});
+  for (const auto& operation : with_key) CHECK(message(operation) == refused);
+  CHECK(message([&] { c.WriteAttribute(L"K", name, L"v"); }) == refused_name);
+  CHECK(message([&] { c.ReadAttribute(L"K", name); }) == refused_name);
+  CHECK(message([&] { c.HasAttributeOnPath(L"K", name, L"v"); }) == refused_name);
+  CHECK(message([&] { c.DeleteAttribute(L"K", name); }) == refused_name);
+  CHECK(message([&] { c.WriteSubKeys(L"K", {L"A", name}); }) == refused_name);
+  CHECK(Sent.empty());
+}
+
 TEST_CASE_FIXTURE(Connected, "damaged answers give a result or an exception") {
   FeedDamaged(
       "sName|Gr\xC3\xB6\xC3\x9F"
