@@ -1,9 +1,14 @@
 #include "config/files/BVKDialect.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "config/files/Utf8Encoding.h"
+#include "config/files/XmlDeclaration.h"
+#include "foundation/_4Files.h"
+#include "platform/core/Text.h"
 
 namespace bv {
 namespace {
@@ -34,12 +39,21 @@ wchar_t EncodedSurrogate(std::string_view bytes) {
 
 char* Put(char* out, std::string_view bytes) { return std::ranges::copy(bytes, out).out; }
 
+// Whether the parser takes 8-bit `bytes` for UTF-8: when they declare no other encoding. A declaration that is not
+// well-formed makes the parser refuse the bytes anyhow.
+bool ReadAsUtf8(std::string_view bytes) {
+  const std::optional<std::string> encoding = DeclaredEncoding(SkipUtf8Bom(bytes));
+  return !encoding || encoding->empty() || SameText(*encoding, "UTF-8");
+}
+
 }  // namespace
 
 StandardXmlReader::StandardXmlReader(std::string_view bytes)
-    : rest_(bytes), converting_(bytes.find('\0') == bytes.npos && std::ranges::any_of(bytes, [](char byte) {
-                                  return byte == kSurrogateLead || byte == kNoncharacterLead || byte == '\t';
-                                })) {}
+    : rest_(bytes),
+      utf8_(ReadAsUtf8(bytes)),
+      converting_(bytes.find('\0') == bytes.npos && std::ranges::any_of(bytes, [this](char byte) {
+                    return byte == '\t' || (utf8_ && (byte == kSurrogateLead || byte == kNoncharacterLead));
+                  })) {}
 
 std::size_t StandardXmlReader::Read(std::span<char> room) {
   if (!converting_) {
@@ -52,16 +66,16 @@ std::size_t StandardXmlReader::Read(std::span<char> room) {
   char* const end = out + room.size();
   while (!rest_.empty() && std::cmp_greater_equal(end - out, kMaxStepLength)) {
     const char byte = rest_.front();
-    if (const wchar_t high = byte == kSurrogateLead ? EncodedSurrogate(rest_) : 0) {
+    if (const wchar_t high = utf8_ && byte == kSurrogateLead ? EncodedSurrogate(rest_) : 0) {
       const wchar_t low = EncodedSurrogate(rest_.substr(kEncodedUnitLength));
       const bool paired = IS_SURROGATE_PAIR(high, low);
       out = paired ? PutUtf8(out, JoinSurrogates(high, low)) : Put(out, kReplacement);
       rest_.remove_prefix(paired ? 2 * kEncodedUnitLength : kEncodedUnitLength);
       continue;
     }
-    if (byte == kNoncharacterLead && std::ranges::any_of(kEncodedNoncharacters, [this](std::string_view encoded) {
-          return rest_.starts_with(encoded);
-        })) {
+    if (utf8_ && byte == kNoncharacterLead &&
+        std::ranges::any_of(kEncodedNoncharacters,
+                            [this](std::string_view encoded) { return rest_.starts_with(encoded); })) {
       out = Put(out, kReplacement);
       rest_.remove_prefix(kEncodedUnitLength);
       continue;

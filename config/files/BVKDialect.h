@@ -8,10 +8,10 @@
 namespace bv {
 
 // Hands a file's bytes to a conforming parser, piece by piece, so that it reads what their writer meant:
-// - a character beyond U+FFFF may come as two three-byte sequences, one for each half of its surrogate pair;
-// - a surrogate without its partner, and U+FFFE and U+FFFF, which an older writer let through, read as U+FFFD, the
-//   character that the writer puts in their place now;
-// - a tab in an attribute value is a tab, not a blank.
+// - in UTF-8, a character beyond U+FFFF may come as two three-byte sequences, one for each half of its surrogate pair;
+// - in UTF-8, a surrogate without its partner, and U+FFFE and U+FFFF, which an older writer let through, read as
+//   U+FFFD, the character that the writer puts in their place now;
+// - in any 8-bit encoding, a tab in an attribute value is a tab, not a blank.
 // Lines keep their numbers, and bytes in UTF-16, which an editor may have left, are handed on as they are.
 class StandardXmlReader {
  public:
@@ -27,6 +27,8 @@ class StandardXmlReader {
 
  private:
   std::string_view rest_;
+  // Whether the bytes are in UTF-8 rather than another 8-bit encoding.
+  bool utf8_;
   // False when the bytes go to the parser as they are.
   bool converting_;
   bool in_tag_ = false;

@@ -137,6 +137,30 @@ TEST_CASE("a surrogate without its partner, U+FFFE and U+FFFF of an older file r
   }
 }
 
+TEST_CASE("an older writer's sequences are read as such only in UTF-8, a tab in an attribute value in any 8-bit file") {
+  const std::string bytes = "s\xED\xA0\xBD\xED\xB8\x80\xEF\xBF\xBE\t";
+  const std::wstring_view utf8 = L"s\U0001F600\uFFFD\t",
+                          latin1 = L"s\u00ED\u00A0\u00BD\u00ED\u00B8\u0080\u00EF\u00BF\u00BE\t";
+  const struct {
+    std::string_view Declaration;
+    std::wstring_view Read;
+  } cases[] = {
+      {"", utf8},
+      {"<?xml version='1.0'?>", utf8},
+      {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>", utf8},
+      {"<?xml version = '1.0'\r\n encoding\t=\"utf-8\" standalone='no' ?>", utf8},
+      {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>", latin1},
+      {"<?xml version = '1.0'\r\n encoding\t='iso-8859-1' standalone='yes' ?>", latin1},
+  };
+  for (const auto& c : cases) {
+    CAPTURE(c.Declaration);
+    TBVKConnector tree;
+    REQUIRE(Load(tree, std::string(c.Declaration) + "<R v='" + bytes + "'>" + bytes + "</R>").empty());
+    CHECK(tree.GetElementText(L"", {}) == c.Read);
+    CHECK(tree.GetAttribute(L"", L"v") == c.Read);
+  }
+}
+
 TEST_CASE("a long file is read alike from its start to its end, however its characters fall") {
   // Of lengths that share no factor with the sizes of buffers, so that their ends come to lie at every offset.
   const std::string pieces[] = {"\t", "\xED\xA0\xBD\xED\xB8\x80", "\xED\xA0\xBD", "\xEF\xBF\xBE", "\xC3\xBC", "ab"};
