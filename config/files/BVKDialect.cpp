@@ -1,6 +1,7 @@
 #include "config/files/BVKDialect.h"
 
 #include <algorithm>
+#include <climits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -39,6 +40,47 @@ wchar_t EncodedSurrogate(std::string_view bytes) {
 
 char* Put(char* out, std::string_view bytes) { return std::ranges::copy(bytes, out).out; }
 
+constexpr std::size_t kUtf16UnitLength = 2;
+constexpr std::string_view kUtf16Marks[] = {"\xFF\xFE", "\xFE\xFF"};
+constexpr wchar_t kNul = 0;
+// The parser skips it as it skips a mark in UTF-16, and counts it in the same way.
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+wchar_t Utf16Unit(std::string_view bytes, ByteOrder order) {
+  const auto first = static_cast<unsigned char>(bytes[0]), second = static_cast<unsigned char>(bytes[1]);
+  return static_cast<wchar_t>(order == ByteOrder::LittleEndian ? first | second << CHAR_BIT
+                                                               : first << CHAR_BIT | second);
+}
+
+// Bytes in UTF-16 that can be handed on in UTF-8, found as the parser finds them: by a byte-order mark, or else by a
+// zero byte in front, for big-endian order, or behind. Bytes of odd length, that declare an encoding that does not
+// fit, or that have a zero among their first two characters (with which the parser would take the UTF-8 for UTF-16
+// again) go on as they are, for the parser to refuse.
+struct Utf16Text {
+  ByteOrder Order;
+  bool Marked;
+};
+std::optional<Utf16Text> FindUtf16(std::string_view bytes) {
+  if (bytes.size() < 2 * kUtf16UnitLength) return std::nullopt;
+  Utf16Text found{bytes[1] == '\0' && bytes[0] != '\0' ? ByteOrder::LittleEndian : ByteOrder::BigEndian, false};
+  if (const auto* mark = std::ranges::find(kUtf16Marks, bytes.substr(0, kUtf16UnitLength));
+      mark != std::end(kUtf16Marks)) {
+    found = {mark == kUtf16Marks ? ByteOrder::LittleEndian : ByteOrder::BigEndian, true};
+    bytes.remove_prefix(kUtf16UnitLength);
+  } else if (bytes[0] != '\0' && bytes[1] != '\0') {
+    return std::nullopt;
+  }
+  if (bytes.size() < 2 * kUtf16UnitLength || bytes.size() % kUtf16UnitLength != 0) return std::nullopt;
+  if (Utf16Unit(bytes, found.Order) == kNul || Utf16Unit(bytes.substr(kUtf16UnitLength), found.Order) == kNul) {
+    return std::nullopt;
+  }
+  const std::optional<std::string> encoding = DeclaredEncoding(bytes, found.Order);
+  const bool fits = encoding && (encoding->empty() || SameText(*encoding, "UTF-16") ||
+                                 SameText(*encoding, found.Order == ByteOrder::LittleEndian ? "UTF-16LE" : "UTF-16BE"));
+  if (!fits) return std::nullopt;
+  return found;
+}
+
 // Whether the parser takes 8-bit `bytes` for UTF-8: when they declare no other encoding. A declaration that is not
 // well-formed makes the parser refuse the bytes anyhow.
 bool ReadAsUtf8(std::string_view bytes) {
@@ -48,14 +90,25 @@ bool ReadAsUtf8(std::string_view bytes) {
 
 }  // namespace
 
-StandardXmlReader::StandardXmlReader(std::string_view bytes)
-    : rest_(bytes),
-      utf8_(ReadAsUtf8(bytes)),
-      converting_(bytes.find('\0') == bytes.npos && std::ranges::any_of(bytes, [this](char byte) {
-                    return byte == '\t' || (utf8_ && (byte == kSurrogateLead || byte == kNoncharacterLead));
-                  })) {}
+StandardXmlReader::StandardXmlReader(std::string_view bytes) : rest_(bytes) {
+  if (const std::optional<Utf16Text> utf16 = FindUtf16(bytes)) {
+    utf16_ = utf16->Order;
+    if (utf16->Marked) {
+      rest_.remove_prefix(kUtf16UnitLength);
+      pending_ = kUtf8Mark;
+    }
+    return;
+  }
+  utf8_ = ReadAsUtf8(bytes);
+  converting_ = bytes.find('\0') == bytes.npos && std::ranges::any_of(bytes, [this](char byte) {
+                  return byte == '\t' || (utf8_ && (byte == kSurrogateLead || byte == kNoncharacterLead));
+                });
+}
+
+const wchar_t* StandardXmlReader::HandedOnEncoding() const { return utf16_ ? L"UTF-8" : nullptr; }
 
 std::size_t StandardXmlReader::Read(std::span<char> room) {
+  if (utf16_) return ReadUtf16(room, *utf16_);
   if (!converting_) {
     const std::size_t count = rest_.copy(room.data(), room.size());
     rest_.remove_prefix(count);
@@ -97,6 +150,23 @@ std::size_t StandardXmlReader::Read(std::span<char> room) {
       *out++ = byte;
     }
     rest_.remove_prefix(1);
+  }
+  return static_cast<std::size_t>(out - room.data());
+}
+
+std::size_t StandardXmlReader::ReadUtf16(std::span<char> room, ByteOrder order) {
+  char* out = Put(room.data(), std::exchange(pending_, {}));
+  char* const end = room.data() + room.size();
+  while (!rest_.empty() && end - out >= kMaxUtf8Length) {
+    const wchar_t unit = Utf16Unit(rest_, order);
+    const wchar_t next = rest_.size() >= 2 * kUtf16UnitLength ? Utf16Unit(rest_.substr(kUtf16UnitLength), order) : 0;
+    if (IS_SURROGATE_PAIR(unit, next)) {
+      out = PutUtf8(out, JoinSurrogates(unit, next));
+      rest_.remove_prefix(2 * kUtf16UnitLength);
+    } else {
+      out = IS_HIGH_SURROGATE(unit) || IS_LOW_SURROGATE(unit) ? Put(out, kReplacement) : PutUtf8(out, unit);
+      rest_.remove_prefix(kUtf16UnitLength);
+    }
   }
   return static_cast<std::size_t>(out - room.data());
 }

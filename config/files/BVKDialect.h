@@ -2,8 +2,11 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string_view>
+
+#include "config/files/XmlDeclaration.h"
 
 namespace bv {
 
@@ -11,8 +14,10 @@ namespace bv {
 // - in UTF-8, a character beyond U+FFFF may come as two three-byte sequences, one for each half of its surrogate pair;
 // - in UTF-8, a surrogate without its partner, and U+FFFE and U+FFFF, which an older writer let through, read as
 //   U+FFFD, the character that the writer puts in their place now;
-// - in any 8-bit encoding, a tab in an attribute value is a tab, not a blank.
-// Lines keep their numbers, and bytes in UTF-16, which an editor may have left, are handed on as they are.
+// - in any 8-bit encoding, a tab in an attribute value is a tab, not a blank;
+// - bytes in UTF-16, which an editor may have left, are handed on in UTF-8, each surrogate without its partner as
+//   U+FFFD, unless they declare an encoding that the parser refuses for them.
+// Lines and columns keep their numbers.
 class StandardXmlReader {
  public:
   // The least room that Read may be given.
@@ -23,14 +28,24 @@ class StandardXmlReader {
 
   // Fills the front of `room` with the next bytes and returns how many; room.size() is at least kMinRoom.
   std::size_t Read(std::span<char> room);
-  bool AtEnd() const { return rest_.empty(); }
+  bool AtEnd() const { return pending_.empty() && rest_.empty(); }
+
+  // The encoding that the parser must take the bytes from Read for, in place of the one that they declare; null when it
+  // is to find out itself.
+  const wchar_t* HandedOnEncoding() const;
 
  private:
+  std::size_t ReadUtf16(std::span<char> room, ByteOrder order);
+
   std::string_view rest_;
-  // Whether the bytes are in UTF-8 rather than another 8-bit encoding.
-  bool utf8_;
+  // What goes before rest_.
+  std::string_view pending_;
+  // The byte order of bytes in UTF-16 that are handed on in UTF-8.
+  std::optional<ByteOrder> utf16_;
+  // Whether 8-bit bytes are in UTF-8 rather than another encoding.
+  bool utf8_ = false;
   // False when the bytes go to the parser as they are.
-  bool converting_;
+  bool converting_ = false;
   bool in_tag_ = false;
   char quote_ = '\0';  // the one that opened the present attribute value
 };

@@ -47,6 +47,7 @@ class TreeBuilder : NonCopyable {
   ParsedBVK Build(std::string_view bytes) && {
     // In pieces, so that the parser's buffer stays small beside the file.
     StandardXmlReader reader(bytes);
+    if (const wchar_t* encoding = reader.HandedOnEncoding()) XML_SetEncoding(parser_.Get(), encoding);
     XML_Status status = XML_STATUS_OK;
     do {
       void* const room = XML_GetBuffer(parser_.Get(), kPieceLength);

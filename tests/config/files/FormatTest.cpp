@@ -1,7 +1,10 @@
+#include "config/files/BVKDialect.h"
 #include "config/files/BVKValues.h"
 #include "config/files/FastBVKReader.h"
+#include "config/files/Utf8Encoding.h"
 #include "foundation/_4Arrays.h"
 #include "platform/core/Exception.h"
+#include "platform/core/Numbers.h"
 #include "platform/core/Stream.h"
 #include "tests/support/Files.h"
 #include "tests/support/Mutator.h"
@@ -180,6 +183,93 @@ TEST_CASE("a long file is read alike from its start to its end, however its char
   CHECK((tree.GetAttribute(L"B", L"v") == text));
   CHECK(Load(tree, "<R>" + Repeated("<A/>\n"s, 100'000) + "</B>") ==
         L"mismatched tag (line 100001, column 3) in a.cfg");
+}
+
+// `text` in UTF-16 of either byte order, after a byte-order mark or without one.
+std::string Utf16(std::wstring_view text, bool big_endian, bool mark) {
+  std::string bytes;
+  for (const wchar_t unit : (mark ? L"\uFEFF" : L"") + std::wstring(text)) {
+    const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+    bytes += big_endian ? std::string{high, low} : std::string{low, high};
+  }
+  return bytes;
+}
+
+TEST_CASE("a file in UTF-16 reads every character, and each surrogate without its partner as U+FFFD") {
+  // After these many units the parser's store of an attribute value is full, but for one unit.
+  const int kUnitsBefore[] = {8191, 16383, 32767, 65535};
+  std::wstring file =
+      L"<R>\r\n<B v=\"\xD800"
+      L"a\xDC00\tb\">s\xDC00\xD83D</B>";
+  for (const int units : kUnitsBefore) {
+    const std::wstring value = std::wstring(units, L'a') + L"\U0001F600";
+    file += Concat({L"\r\n<A", IntToStr(units), L" v=\"", value, L"\">s", value, L"</A", IntToStr(units), L">"});
+  }
+  file += L"\r\n</R>";
+  for (const bool big_endian : {false, true}) {
+    for (const bool mark : {false, true}) {
+      CAPTURE(big_endian);
+      CAPTURE(mark);
+      TBVKConnector tree;
+      REQUIRE(Load(tree, Utf16(file, big_endian, mark)).empty());
+      // A tab in an attribute value is a blank here, as in standard XML.
+      CHECK(tree.GetAttribute(L"B", L"v") == L"\uFFFDa\uFFFD b");
+      CHECK(tree.GetElementText(L"B", {}) == L"s\uFFFD\uFFFD");
+      for (const int units : kUnitsBefore) {
+        const std::wstring value = std::wstring(units, L'a') + L"\U0001F600";
+        CHECK((tree.GetAttribute(L"A" + IntToStr(units), L"v") == value));
+        CHECK((tree.GetElementText(L"A" + IntToStr(units), {}) == L"s" + value));
+      }
+    }
+  }
+  TBVKConnector tree;
+  CHECK(Load(tree, Utf16(L"<R>\uFFFE</R>", false, true)).starts_with(L"not well-formed (invalid token) (line 1"));
+}
+
+TEST_CASE("bytes in UTF-16 are handed to the parser in UTF-8, in pieces that keep to the room given") {
+  const std::string utf16 = Utf16(L"<R>\U0001F600\xD800\u00E9\u20AC\xDC00</R>", true, true);
+  const std::string_view utf8 = "\xEF\xBB\xBF<R>\xF0\x9F\x98\x80\xEF\xBF\xBD\xC3\xA9\xE2\x82\xAC\xEF\xBF\xBD</R>";
+  constexpr char kUntouched = '#';
+  for (std::size_t room = StandardXmlReader::kMinRoom; room < StandardXmlReader::kMinRoom + kMaxUtf8Length; ++room) {
+    CAPTURE(room);
+    StandardXmlReader reader(utf16);
+    CHECK(std::wstring_view(TextAt(reader.HandedOnEncoding())) == L"UTF-8");
+    std::string read;
+    while (!reader.AtEnd()) {
+      std::string buffer(2 * room, kUntouched);
+      const std::size_t length = reader.Read({buffer.data(), room});
+      REQUIRE(length > 0);
+      CHECK(buffer.find_first_not_of(kUntouched, room) == buffer.npos);
+      read += buffer.substr(0, length);
+    }
+    CHECK(read == utf8);
+  }
+}
+
+TEST_CASE("a file in UTF-16 that declares an encoding other than UTF-16 in its byte order is refused") {
+  const struct {
+    std::wstring_view Declaration;
+    bool LittleEndian, BigEndian;  // whether it is read in that byte order
+  } cases[] = {
+      {L"<?xml version='1.0'?>", true, true},
+      {L"<?xml version='1.0' encoding='UTF-16'?>", true, true},
+      {L"<?xml version = \"1.0\"\r\n encoding = \"utf-16\" standalone='yes' ?>", true, true},
+      {L"<?xml version='1.0' encoding='utf-16le'?>", true, false},
+      {L"<?xml version='1.0' encoding='UTF-16BE'?>", false, true},
+      {L"<?xml version='1.0' encoding='UTF-8'?>", false, false},
+      {L"<?xml version='1.0' encoding='ISO-8859-1'?>", false, false},
+      {L"<?xml version='1.0' encoding='UTF-16' standalone='maybe'?>", false, false},
+  };
+  for (const auto& c : cases) {
+    for (const bool big_endian : {false, true}) {
+      CAPTURE(c.Declaration);
+      CAPTURE(big_endian);
+      TBVKConnector tree;
+      const std::wstring message = Load(tree, Utf16(std::wstring(c.Declaration) + L"<R>s\xDC00</R>", big_endian, true));
+      CHECK(message.empty() == (big_endian ? c.BigEndian : c.LittleEndian));
+      if (message.empty()) CHECK(tree.GetElementText(L"", {}) == L"s\uFFFD");
+    }
+  }
 }
 
 TEST_CASE("a file that cannot be parsed leaves the tree alone and says where") {
