@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <new>
 #include <utility>
+#include <vector>
 
 #include "config/files/BVKDialect.h"
 #include "foundation/UnicodeHelper.h"
@@ -19,6 +20,9 @@ using UniqueParser = Unique<XML_Parser, XML_ParserFree>;
 
 constexpr std::size_t kMaxEntityLength = 256;
 constexpr int kPieceLength = 1 << 16;
+// A line end in the bytes takes at most these many, CR LF; a reference to a line feed takes more.
+constexpr int kMaxLineEndLength = 2;
+constexpr std::size_t kNoLayout = std::wstring::npos;
 
 void NormalizeLineEnds(std::pmr::wstring& text) {
   if (std::ranges::find(text, L'\n') == text.end()) return;
@@ -75,6 +79,8 @@ class TreeBuilder : NonCopyable {
 
   void OnStartElement(const XML_Char* tag, const XML_Char** attributes) {
     if (depth_++ > kMaxElementDepth) return Refuse(L"elements are nested too deeply");
+    if (current_ && current_->ChildCount() == 0 && after_line_end_) layout_.back() = current_->Text.size() - 1;
+    layout_.push_back(kNoLayout);
     EndRun();
     auto element = std::make_unique<TBVKNodeElement>(tag, &memory_);
     if (current_) {
@@ -88,7 +94,10 @@ class TreeBuilder : NonCopyable {
 
   void OnEndElement(const XML_Char*) {
     EndRun();
-    NormalizeLineEnds(current_->Text);
+    std::pmr::wstring& text = current_->Text;
+    if (layout_.back() != kNoLayout && layout_.back() == text.size() - 1) text.pop_back();
+    layout_.pop_back();
+    NormalizeLineEnds(text);
     current_ = current_->Parent();
     --depth_;
   }
@@ -105,6 +114,7 @@ class TreeBuilder : NonCopyable {
     if (!leading_blanks_.empty()) current_->Text += std::exchange(leading_blanks_, {});
     current_->Text += piece;
     run_has_text_ = true;
+    after_line_end_ = piece == L"\n" && XML_GetCurrentByteCount(parser_.Get()) <= kMaxLineEndLength;
   }
 
   void OnStartCdata() { in_cdata_ = true; }
@@ -120,6 +130,7 @@ class TreeBuilder : NonCopyable {
   void EndRun() {
     leading_blanks_.clear();
     run_has_text_ = false;
+    after_line_end_ = false;
   }
 
   // Without the defaults that a document type would add.
@@ -151,6 +162,12 @@ class TreeBuilder : NonCopyable {
   // The character data since the last tag: whether it is more than white space, and until then what it is.
   bool run_has_text_ = false;
   std::wstring leading_blanks_;
+  // Whether the text ends with a line end of the bytes themselves, not with a reference.
+  bool after_line_end_ = false;
+  // For each open element, where the line end stands in its text that the writer puts before the first child, as
+  // layout; kNoLayout when there is none. It is left out when no text follows the children, which the writer never
+  // writes.
+  std::vector<std::size_t> layout_;
   bool in_cdata_ = false;
   std::wstring error_;
 };

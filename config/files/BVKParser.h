@@ -18,9 +18,10 @@ struct ParsedBVK {
 };
 
 // White space between elements, comments, processing instructions and CDATA sections are left out, and the line ends
-// of a text become CR LF. Nothing outside the bytes is ever fetched, and in a text a reference to a declared entity
-// stands for nothing. A file with a long or nested entity, or that nests deeper than kMaxElementDepth, is refused.
-// The bytes are read where they are; the tree's tags and texts are kept in `memory`.
+// of a text become CR LF. The line end before an element's first child, which the writer puts there, is no part of the
+// text when no text follows the children. Nothing outside the bytes is ever fetched, and in a text a reference to a
+// declared entity stands for nothing. A file with a long or nested entity, or that nests deeper than kMaxElementDepth,
+// is refused. The bytes are read where they are; the tree's tags and texts are kept in `memory`.
 ParsedBVK ParseBVK(std::string_view bytes, std::pmr::memory_resource& memory);
 
 // Whether the parser takes `name` as the name of an element or an attribute.

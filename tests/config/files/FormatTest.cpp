@@ -67,6 +67,9 @@ TEST_CASE("texts and attribute values are encoded alike and read back") {
       {L"a\tb", "a\tb"},
       {L"a\r\nb", "a&#x0D;&#x0A;b"},
       {L"a\nb", "a&#x0A;b", L"a\r\nb"},
+      {L"\rx\r", "&#x0D;x&#x0D;"},
+      {L"a\rb\r", "a&#x0D;b&#x0D;"},
+      {L"a\nb\r", "a&#x0A;b&#x0D;", L"a\r\nb"},
       {L"a\t\x01\0\nb"sv, "a   &#x0A;b", L"a   \r\nb", L"a   \nb"},
       {L"\xDC00\xFFFF\xD800", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD", L"\uFFFD\uFFFD\uFFFD", L"\uFFFD\uFFFD\uFFFD"},
   };
@@ -79,9 +82,11 @@ TEST_CASE("texts and attribute values are encoded alike and read back") {
 
     // The line end before a child is no part of the text.
     tree.SetElementText(L"ä\\Child", L"");
-    REQUIRE(Load(tree, Saved(tree)).empty());
+    const std::string saved = Saved(tree);
+    REQUIRE(Load(tree, saved).empty());
     CHECK(tree.GetElementText(L"ä", {}) == (c.AsText.empty() ? c.Text : c.AsText));
     CHECK(tree.GetAttribute(L"ä", L"ö") == (c.AsAttribute.empty() ? c.Text : c.AsAttribute));
+    if (c.AsText.empty() && c.AsAttribute.empty()) CHECK(Saved(tree) == saved);
   }
 }
 
