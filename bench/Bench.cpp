@@ -11,8 +11,6 @@
 namespace bv::bench {
 namespace {
 
-constexpr int kRuns = 7;
-
 double Seconds() {
   LARGE_INTEGER count, frequency;
   QueryPerformanceCounter(&count);
@@ -20,25 +18,28 @@ double Seconds() {
   return static_cast<double>(count.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
-}  // namespace
-
-double BestTime(const std::function<void()>& work, const std::function<void()>& prepare) {
+double BestOf(int runs, const Timed& timed) {
   double best = std::numeric_limits<double>::infinity();
-  for (int run = 0; run < kRuns; ++run) {
-    if (prepare) prepare();
+  for (int run = 0; run < runs; ++run) {
+    if (timed.Prepare) timed.Prepare();
     const double start = Seconds();
-    work();
+    timed.Work();
     best = std::min(best, Seconds() - start);
   }
   return best;
 }
 
-std::pair<double, double> BestTimesInTurns(int turns, const std::function<void()>& work,
-                                           const std::function<void()>& reference) {
+}  // namespace
+
+double BestTime(const std::function<void()>& work, const std::function<void()>& prepare) {
+  return BestOf(kRunsPerBestTime, {work, prepare});
+}
+
+std::pair<double, double> BestTimesInTurns(int turns, const Timed& work, const Timed& reference, int runs) {
   std::pair best{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
   for (int turn = 0; turn < turns; ++turn) {
-    best.first = std::min(best.first, BestTime(work));
-    best.second = std::min(best.second, BestTime(reference));
+    best.first = std::min(best.first, BestOf(runs, work));
+    best.second = std::min(best.second, BestOf(runs, reference));
   }
   return best;
 }

@@ -20,15 +20,14 @@ TEST_CASE("ReadString over the host") {
   std::vector<char> buffer(TKivConfigNatDll::kBufferSize);
 
   // In turns: a read takes microseconds, so a busy moment of the machine would otherwise fall on one side alone.
-  const auto [reading, calling] = BestTimesInTurns(
-      kTurns,
-      [&] {
-        for (int i = 0; i < kReads; ++i) config->ReadString(L"VIEWER\\Stueckliste\\Titel", L"Ersatzteile");
-      },
-      [&] {
-        for (int i = 0; i < kReads; ++i)
-          CallConfig(kReadString, "VIEWER\\Stueckliste\\Titel", "Ersatzteile", buffer.data());
-      });
+  const auto read = [&] {
+    for (int i = 0; i < kReads; ++i) config->ReadString(L"VIEWER\\Stueckliste\\Titel", L"Ersatzteile");
+  };
+  const auto call = [&] {
+    for (int i = 0; i < kReads; ++i)
+      CallConfig(kReadString, "VIEWER\\Stueckliste\\Titel", "Ersatzteile", buffer.data());
+  };
+  const auto [reading, calling] = BestTimesInTurns(kTurns, {read}, {call});
   Report("ReadString over the host", "the bare CallConfig", reading, calling, 2);
 }
 
@@ -43,7 +42,8 @@ TEST_CASE("load, InitW and unload") {
     };
   };
   // In turns and often: a load waits for Wine's server many times, and so feels whatever else the machine does.
-  const auto [plugin, reference] = BestTimesInTurns(kTurns, life_of(L"KivPlug_Pelka.dll"), life_of(L"OneWindow.dll"));
+  const auto [plugin, reference] =
+      BestTimesInTurns(kTurns, {life_of(L"KivPlug_Pelka.dll")}, {life_of(L"OneWindow.dll")});
   Report("load, InitW and unload", "a DLL that makes one hidden window", plugin, reference, 2);
 }
 

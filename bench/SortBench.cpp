@@ -5,25 +5,45 @@
 namespace bv::bench {
 namespace {
 
-double NaturalSortTime(int rows) {
-  // Shares no factor with the row counts, so the numbers are all different and well mixed.
-  constexpr std::int64_t kStride = 61'803;
-  T2DStringArray unsorted;
-  for (int row = 0; row < rows; ++row)
-    unsorted.AddRow({WideFormatStr(L"Teil %d", {row * kStride % rows}), L"Schraube"});
-  T2DStringArray table;
-  return BestTime([&] { table.SortTyped({0}, {TCompareType::Natural}); }, [&] { table = unsorted; });
+// A run of the larger sort takes seconds, in which the load of the machine changes: one run of each size in a turn.
+constexpr int kTurns = 7;
+constexpr int kRunsPerTurn = 1;
+
+// A table of parts in no order, and a copy of it that each run sorts.
+class NaturalSort {
+ public:
+  explicit NaturalSort(int rows) {
+    // Shares no factor with the row counts, so the numbers are all different and well mixed.
+    constexpr std::int64_t kStride = 61'803;
+    for (int row = 0; row < rows; ++row)
+      unsorted_.AddRow({WideFormatStr(L"Teil %d", {row * kStride % rows}), L"Schraube"});
+  }
+
+  Timed Timing() {
+    return {[this] { table_.SortTyped({0}, {TCompareType::Natural}); }, [this] { table_ = unsorted_; }};
+  }
+
+ private:
+  T2DStringArray unsorted_;
+  T2DStringArray table_;
+};
+
+std::pair<double, double> NaturalSortTimes(int rows, int reference_rows) {
+  NaturalSort sort(rows);
+  NaturalSort reference(reference_rows);
+  return BestTimesInTurns(kTurns, sort.Timing(), reference.Timing(), kRunsPerTurn);
 }
 
 }  // namespace
 
 TEST_CASE("sort rows in natural order") {
-  Report("sort 100,000 rows in natural order", "10,000 rows", NaturalSortTime(100'000), NaturalSortTime(10'000), 16);
+  const auto [sorting, reference] = NaturalSortTimes(100'000, 10'000);
+  Report("sort 100,000 rows in natural order", "10,000 rows", sorting, reference, 16);
 }
 
 TEST_CASE("sort many rows in natural order") {
-  Report("sort 1,000,000 rows in natural order", "100,000 rows", NaturalSortTime(1'000'000), NaturalSortTime(100'000),
-         16);
+  const auto [sorting, reference] = NaturalSortTimes(1'000'000, 100'000);
+  Report("sort 1,000,000 rows in natural order", "100,000 rows", sorting, reference, 16);
 }
 
 }  // namespace bv::bench
