@@ -158,24 +158,37 @@ TEST_CASE("configuration file: memory of a load") {
   Report("peak memory of loading it", "the file's size; limit: what is kept + 1", peak, size, kept / size + 1);
 }
 
-double TimeSiblings(int count) {
-  std::vector<std::wstring> keys;
-  for (int i = 0; i < count; ++i) keys.push_back(L"Parts\\Part" + IntToStr(i));
-  std::optional<test::ConfigFile<>> file;
-  return BestTime(
-      [&] {
-        TKivConfig& config = **file;
-        UpdateBracket bracket(config);
-        for (const std::wstring& key : keys) config.WriteInteger(key, 1);
-        int sum = 0;
-        for (const std::wstring& key : keys) sum += config.ReadInteger(key, 0);
-        REQUIRE(sum == count);
-      },
-      [&] { file.emplace(); });
-}
+// Keys of one parent written into a file of their own and read back.
+class Siblings {
+ public:
+  explicit Siblings(int count) {
+    for (int i = 0; i < count; ++i) keys_.push_back(L"Parts\\Part" + IntToStr(i));
+  }
+
+  Timed Timing() {
+    return {[this] {
+              TKivConfig& config = **file_;
+              UpdateBracket bracket(config);
+              for (const std::wstring& key : keys_) config.WriteInteger(key, 1);
+              int sum = 0;
+              for (const std::wstring& key : keys_) sum += config.ReadInteger(key, 0);
+              REQUIRE(sum == static_cast<int>(keys_.size()));
+            },
+            [this] { file_.emplace(); }};
+  }
+
+ private:
+  std::vector<std::wstring> keys_;
+  std::optional<test::ConfigFile<>> file_;
+};
 
 TEST_CASE("configuration file: sibling keys") {
-  Report("write and read 100,000 sibling keys", "10,000", TimeSiblings(100'000), TimeSiblings(10'000), 15);
+  // In turns of one run each: a run ends by writing its file, and the load of the machine changes from one to the next.
+  constexpr int kTurns = 15;
+  Siblings many(100'000);
+  Siblings few(10'000);
+  const auto [writing, reference] = BestTimesInTurns(kTurns, many.Timing(), few.Timing(), 1);
+  Report("write and read 100,000 sibling keys", "10,000", writing, reference, 15);
 }
 
 }  // namespace
