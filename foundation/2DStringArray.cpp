@@ -54,7 +54,7 @@ RankedKey MakeRankedKey(std::wstring_view cell, int row, std::vector<std::wstrin
 
 TCustom2DStringArray::TCustom2DStringArray(const TCustom2DStringArray& other) : col_count_(other.col_count_) {
   Rows.reserve(other.Rows.size());
-  for (const auto& row : other.Rows) Rows.push_back(std::make_unique<TWideStringList>(*row));
+  for (const Row& row : other.Rows) Rows.push_back({std::make_unique<TWideStringList>(*row.Cells)});
 }
 
 TCustom2DStringArray& TCustom2DStringArray::operator=(const TCustom2DStringArray& other) {
@@ -73,9 +73,9 @@ void TCustom2DStringArray::SetColCount(int count) {
   if (count > col_count_) {
     auto reserved = Rows.begin();
     try {
-      for (; reserved != Rows.end(); ++reserved) (*reserved)->Reserve(count);
+      for (; reserved != Rows.end(); ++reserved) reserved->Cells->Reserve(count);
     } catch (...) {
-      std::for_each(Rows.begin(), reserved, [](const auto& row) { row->ShrinkToFit(); });
+      std::for_each(Rows.begin(), reserved, [](const Row& row) { row.Cells->ShrinkToFit(); });
       throw;
     }
   }
@@ -89,11 +89,11 @@ void TCustom2DStringArray::SetRowCount(int count) {
   if (count <= RowCount()) {
     Rows.resize(count);
   } else {
-    std::vector<std::unique_ptr<TWideStringList>> grown;
+    std::vector<Row> grown;
     grown.reserve(count);
     std::ranges::move(Rows, std::back_inserter(grown));
     try {
-      while (std::ssize(grown) < count) grown.push_back(EmptyRow());
+      while (std::ssize(grown) < count) grown.push_back({EmptyRow()});
     } catch (...) {
       std::ranges::move(grown.begin(), grown.begin() + std::ssize(Rows), Rows.begin());
       throw;
@@ -111,7 +111,7 @@ std::unique_ptr<TWideStringList> TCustom2DStringArray::EmptyRow() const {
 
 // Cannot fail: it only removes cells, or adds them where their room was taken before.
 void TCustom2DStringArray::AdjustRows(int from_row) {
-  for (int row = from_row; row < RowCount(); ++row) Rows[row]->SetCount(col_count_);
+  for (int row = from_row; row < RowCount(); ++row) Rows[row].Cells->SetCount(col_count_);
 }
 
 void TCustom2DStringArray::CheckCell(int col, int row) const {
@@ -121,16 +121,16 @@ void TCustom2DStringArray::CheckCell(int col, int row) const {
 
 const std::wstring& TCustom2DStringArray::GetCell(int col, int row) const {
   CheckCell(col, row);
-  return (*Rows[row])[col];
+  return (*Rows[row].Cells)[col];
 }
 
 void TCustom2DStringArray::SetCell(int col, int row, std::wstring_view text) {
   CheckCell(col, row);
   ++changes_;
-  Rows[row]->Put(col, text);
+  Rows[row].Cells->Put(col, text);
 }
 
-const TWideStringList& TCustom2DStringArray::GetRow(int row) const { return *Rows[CheckIndex(row, Rows.size())]; }
+const TWideStringList& TCustom2DStringArray::GetRow(int row) const { return *Rows[CheckIndex(row, Rows.size())].Cells; }
 
 void TCustom2DStringArray::Sort(const std::vector<int>& columns) {
   T2DStringArraySortObject(*this, columns, {}, {}).Sort();
@@ -150,7 +150,7 @@ void TCustom2DStringArray::Append(TWideStringList row) {
   ++changes_;
   row.SetSorted(false);
   row.SetCount(ColCount());
-  Rows.push_back(std::make_unique<TWideStringList>(std::move(row)));
+  Rows.push_back({std::make_unique<TWideStringList>(std::move(row))});
 }
 
 void TCustom2DStringArray::AddRow(std::initializer_list<std::wstring_view> values) { Append(values); }
@@ -169,8 +169,8 @@ int TCustom2DStringArray::IndexOfRow(std::initializer_list<std::wstring_view> va
 
 int TCustom2DStringArray::IndexOfRowList(const TWideStringList& list) const {
   const auto compared_end = list.begin() + std::min(ColCount(), list.Count());
-  const auto found =
-      std::ranges::find_if(Rows, [&](const auto& row) { return std::equal(list.begin(), compared_end, row->begin()); });
+  const auto found = std::ranges::find_if(
+      Rows, [&](const Row& row) { return std::equal(list.begin(), compared_end, row.Cells->begin()); });
   return found == Rows.end() ? -1 : static_cast<int>(found - Rows.begin());
 }
 
@@ -208,16 +208,22 @@ void T2DStringArraySortObject::RankRows() {
   for (int k = 0; k < ColumnCount(); ++k) {
     if (!IsNaturalOrder(CompareTypes[k]) || Columns[k] < 0 || Columns[k] >= Table.ColCount()) continue;
     std::vector<std::wstring> long_keys;
-    for (int row = 0; row < count; ++row) ranked[row] = MakeRankedKey((*Table.Rows[row])[Columns[k]], row, long_keys);
+    for (int row = 0; row < count; ++row) {
+      ranked[row] = MakeRankedKey((*Table.Rows[row].Cells)[Columns[k]], row, long_keys);
+    }
     // Sorting the keys by value reads memory in order, which the heap sort over the rows does not.
     const auto view = [&long_keys](const RankedKey& key) { return key.View(long_keys); };
     std::ranges::sort(ranked, {}, view);
-    std::vector<std::uint32_t>& ranks = Ranks[k];
-    ranks.resize(count);
+    const bool in_rows = rows_rank_column_ < 0;
+    if (in_rows) {
+      rows_rank_column_ = k;
+    } else {
+      Ranks[k].resize(count);
+    }
     std::uint32_t rank = 0;
     for (int i = 0; i < count; ++i) {
       if (i > 0 && view(ranked[i - 1]) != view(ranked[i])) ++rank;
-      ranks[ranked[i].Row] = rank;
+      (in_rows ? Table.Rows[ranked[i].Row].SortRank : Ranks[k][ranked[i].Row]) = rank;
     }
   }
   ranked_ = true;
@@ -249,9 +255,11 @@ int T2DStringArraySortObject::Compare(int i, int j) {
     if (col < 0 || col >= Table.ColCount()) continue;
     if (IsNaturalOrder(CompareTypes[k]) && !ranking_tried_) RankRows();
     int order = 0;
-    if (ranked_ && !Ranks[k].empty()) {
+    if (ranked_ && (k == rows_rank_column_ || !Ranks[k].empty())) {
       for (const int row : {i, j}) CheckRange(L"Row", row, Table.RowCount());
-      order = (Ranks[k][i] > Ranks[k][j]) - (Ranks[k][i] < Ranks[k][j]);
+      const auto rank_of = [&](int row) { return k == rows_rank_column_ ? Table.Rows[row].SortRank : Ranks[k][row]; };
+      const std::uint32_t a = rank_of(i), b = rank_of(j);
+      order = (a > b) - (a < b);
     } else {
       order = CompareTyped(Table.GetCell(col, i), Table.GetCell(col, j), CompareTypes[k]);
     }

@@ -66,8 +66,13 @@ class TCustom2DStringArray {
   // Gives the rows from `from_row` on exactly ColCount cells.
   void AdjustRows(int from_row);
 
-  // Each row on its own, so that a sort moves no more than a pointer for it.
-  std::vector<std::unique_ptr<TWideStringList>> Rows;
+  // Each row on its own, so that a sort moves no more than a pointer for it, and beside that pointer the rank that a
+  // sort in natural order gives the row, so that a comparison and a swap find both in one place.
+  struct Row {
+    std::unique_ptr<TWideStringList> Cells;
+    std::uint32_t SortRank = 0;
+  };
+  std::vector<Row> Rows;
   int col_count_ = 0;
   // Grows with every change of a text, of the shape or of the order of the rows, so that a sort can tell whether the
   // keys it holds still fit.
@@ -105,9 +110,11 @@ class T2DStringArraySortObject : public TSortObject {
   std::vector<bool> Descending;
   std::vector<TCompareType> CompareTypes;
   // For each sort column in natural order the rank of each row's key among all of them, equal for equal keys and
-  // moved with its row, so that a comparison compares two numbers. Empty for the other columns, and for all of them
+  // moved with its row, so that a comparison compares two numbers. The first such column keeps its ranks in the rows
+  // themselves, in Row::SortRank, so its list stays empty, as do those of the other columns; all of them are dropped
   // once the table has changed under the sort.
   std::vector<std::vector<std::uint32_t>> Ranks;
+  int rows_rank_column_ = -1;  // the sort column whose ranks lie in the rows; -1 when none does
   bool ranking_tried_ = false;
   bool ranked_ = false;
   std::uint64_t seen_changes_;
