@@ -6,7 +6,9 @@ namespace bv::bench {
 namespace {
 
 // A run of the larger sort takes seconds, in which the load of the machine changes: one run of each size in a turn.
+// A million rows need more turns, because their sort depends more on the memory that the machine lets it have.
 constexpr int kTurns = 7;
+constexpr int kTurnsOfManyRows = 15;
 constexpr int kRunsPerTurn = 1;
 
 // A table of parts in no order, and a copy of it that each run sorts.
@@ -28,21 +30,21 @@ class NaturalSort {
   T2DStringArray table_;
 };
 
-std::pair<double, double> NaturalSortTimes(int rows, int reference_rows) {
+std::pair<double, double> NaturalSortTimes(int rows, int reference_rows, int turns) {
   NaturalSort sort(rows);
   NaturalSort reference(reference_rows);
-  return BestTimesInTurns(kTurns, sort.Timing(), reference.Timing(), kRunsPerTurn);
+  return BestTimesInTurns(turns, sort.Timing(), reference.Timing(), kRunsPerTurn);
 }
 
 }  // namespace
 
 TEST_CASE("sort rows in natural order") {
-  const auto [sorting, reference] = NaturalSortTimes(100'000, 10'000);
+  const auto [sorting, reference] = NaturalSortTimes(100'000, 10'000, kTurns);
   Report("sort 100,000 rows in natural order", "10,000 rows", sorting, reference, 16);
 }
 
 TEST_CASE("sort many rows in natural order") {
-  const auto [sorting, reference] = NaturalSortTimes(1'000'000, 100'000);
+  const auto [sorting, reference] = NaturalSortTimes(1'000'000, 100'000, kTurnsOfManyRows);
   Report("sort 1,000,000 rows in natural order", "100,000 rows", sorting, reference, 16);
 }
 
