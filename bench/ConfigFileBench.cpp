@@ -122,12 +122,16 @@ TEST_CASE("configuration file: load, write, memory") {
   // As a document loads its file: from the bytes it has read.
   const auto load = [&] { REQUIRE(tree.emplace().Load(bytes, messages, L"bench")); };
 
-  const double expat = BestTime([&] { ParseWithEmptyHandlers(bytes); });
-  Report("load a configuration file of 100,000 keys", "Expat alone", BestTime(load, [&] { tree.reset(); }), expat, 2.5);
+  // In turns with Expat, so that a busy moment of the machine falls on both.
+  constexpr int kTurns = 5;
+  const Timed parse{[&] { ParseWithEmptyHandlers(bytes); }};
+  const auto [loading, expat] = BestTimesInTurns(kTurns, {load, [&] { tree.reset(); }}, parse);
+  Report("load a configuration file of 100,000 keys", "Expat alone", loading, expat, 2.5);
 
   TMemoryStream written;
-  Report("write that tree into a stream", "Expat alone",
-         BestTime([&] { tree->SaveToStream(written); }, [&] { written.Clear(); }), expat, 1);
+  const auto [writing, parsing] =
+      BestTimesInTurns(kTurns, {[&] { tree->SaveToStream(written); }, [&] { written.Clear(); }}, parse);
+  Report("write that tree into a stream", "Expat alone", writing, parsing, 1);
   CHECK((written.Bytes() == bytes));
 
   const double with_tree = HeapBytes();

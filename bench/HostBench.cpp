@@ -10,7 +10,7 @@ namespace bv::bench {
 
 TEST_CASE("ReadString over the host") {
   constexpr int kReads = 20000;
-  constexpr int kTurns = 4;
+  constexpr int kTurns = 8;
   constexpr int kReadString = 101;
 
   const test::TestHost host;

@@ -4,17 +4,21 @@
 namespace bv::bench {
 namespace {
 
-double TimeToWrap(std::size_t length) {
+constexpr int kTurns = 5;
+
+std::wstring LineOf(std::size_t length) {
   std::wstring line;
   while (line.size() < length) line += L"Sechskantschraube M8, verzinkt; mit Scheibe und Mutter ";
   line.resize(length);
-  const TFont font;
-  return BestTime([&] { WrapTextToWidth(line, font, 300); });
+  return line;
 }
 
 TEST_CASE("wrap a long line") {
-  Report("WrapTextToWidth of one line of 20,000 characters", "2,000 characters", TimeToWrap(20'000), TimeToWrap(2'000),
-         15);
+  const std::wstring long_line = LineOf(20'000), short_line = LineOf(2'000);
+  const TFont font;
+  const auto [wrapping, reference] = BestTimesInTurns(kTurns, {[&] { WrapTextToWidth(long_line, font, 300); }},
+                                                      {[&] { WrapTextToWidth(short_line, font, 300); }});
+  Report("WrapTextToWidth of one line of 20,000 characters", "2,000 characters", wrapping, reference, 15);
 }
 
 }  // namespace

@@ -31,13 +31,16 @@ TEST_CASE("TranslateText") {
       LoadLibraryExW(test::BesideProgram(L"Numberedlang_en.DLL").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE));
   REQUIRE(english);
 
-  const double translating = BestTime([&] {
+  // In turns, so that a busy moment of the machine falls on both.
+  constexpr int kTurns = 5;
+  const auto translate = [&] {
     for (const std::wstring& text : texts) TranslateText(text);
-  });
-  const double loading = BestTime([&] {
+  };
+  const auto load = [&] {
     wchar_t buffer[1000];
     for (const int id : ids) LoadStringW(english.Get(), id, buffer, std::size(buffer));
-  });
+  };
+  const auto [translating, loading] = BestTimesInTurns(kTurns, {translate}, {load});
   Report("TranslateText among 8,000 texts", "one LoadStringW", translating, loading, 3);
 }
 
