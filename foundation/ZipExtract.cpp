@@ -43,9 +43,8 @@ bool IsEmptyArchive(std::wstring_view file_name) {
   if (size < std::int64_t{kEndRecordSize} || size > std::int64_t{kEndRecordSize + kMaxCommentLength}) return false;
   UniqueHandle handle = TryOpenFile(file_name, FileMode::Read);
   if (!handle) return false;
-  TFileStream file(std::move(handle));
-  std::string bytes(static_cast<std::size_t>(size), '\0');
-  if (file.Read(bytes.data(), bytes.size()) != bytes.size()) return false;
+  const std::string bytes = TFileStream(std::move(handle)).ReadToEnd();
+  if (bytes.size() < kEndRecordSize) return false;
   const auto number_at = [&bytes](std::size_t at) {
     return static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8;
   };
@@ -97,16 +96,13 @@ class ZipArchive {
     Check(unzOpenCurrentFile(zip_.Get()));
     std::string chunk(kChunkSize, '\0');
     ZPOS64_T size = 0;
-    uLong crc = crc32(0, nullptr, 0);
     while (const int count = Check(unzReadCurrentFile(zip_.Get(), chunk.data(), chunk.size()))) {
       take(std::string_view(chunk).substr(0, count));
       size += count;
-      crc = crc32(crc, reinterpret_cast<const Bytef*>(chunk.data()), count);
     }
-    // The library compares the CRC only when it has seen as many bytes as the entry claims, so it is compared here too.
-    if (unzCloseCurrentFile(zip_.Get()) != UNZ_OK || size != entry_.uncompressed_size || crc != entry_.crc) {
-      FailAsDamaged();
-    }
+    // The library compares the CRC of an entry that it unpacks, which these two methods are, once it has seen as many
+    // bytes as the entry claims.
+    if (unzCloseCurrentFile(zip_.Get()) != UNZ_OK || size != entry_.uncompressed_size) FailAsDamaged();
   }
 
   [[noreturn]] void Fail(std::wstring_view reason) const {
