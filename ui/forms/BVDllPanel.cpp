@@ -117,9 +117,11 @@ bool TBVFormWithDLLSupport::FocusNextInDll(TDLLPanel& panel, bool backwards) {
   const HWND next = AskHostedWindow(panel, backwards ? DllControl::Previous : DllControl::Next);
   if (std::ranges::count(ListDllTabWindows(panel), next) == 0) return false;
   // A window may still refuse the focus. Then the key has not moved it, and it is the form's. The answer may also be
-  // the window that has the focus already, the only control of its hosted window: there the focus stays.
+  // the window that has the focus already, the only control of its hosted window: there the focus stays. And it may
+  // hand the focus on to a child, as a drop-down combo box does to its edit field.
   FocusDllWindow(next);
-  return GetFocus() == next;
+  const HWND focus = GetFocus();
+  return focus == next || IsChild(next, focus);
 }
 
 void TBVFormWithDLLSupport::FocusFirstInDll(TDLLPanel& panel, bool backwards) {

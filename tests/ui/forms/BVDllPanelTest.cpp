@@ -38,10 +38,19 @@ struct Hosting {
     return SendMessageW(panel.Handle(), message, wparam, lparam);
   }
 
-  // The name of the focused control, or the number of the focused field.
+  // The name of the focused control, or the number of the field that holds the focus.
   std::string Focus() const {
-    if (const TControl* control = Window::ControlOf(GetFocus())) return control->Name();
-    return std::to_string(GetDlgCtrlID(GetFocus()));
+    HWND focus = GetFocus();
+    if (const TControl* control = Window::ControlOf(focus)) return control->Name();
+    while (focus && GetParent(focus) != hosted) focus = GetParent(focus);
+    return std::to_string(GetDlgCtrlID(focus));
+  }
+
+  void Host(const char* create_name) {
+    DestroyWindow(hosted);
+    const auto create = FindExport<HWND (*)(HWND)>(library.Get(), create_name);
+    REQUIRE((create != nullptr));
+    hosted = create(panel.Handle());
   }
 
   // Where the focus is after each of so many presses of Tab.
@@ -112,12 +121,15 @@ TEST_CASE_FIXTURE(Hosting, "Tab goes round in a hosted window that is the only s
 }
 
 TEST_CASE_FIXTURE(Hosting, "Tab stays in a hosted window that names the control that has the focus") {
-  DestroyWindow(hosted);
-  const auto create = FindExport<HWND (*)(HWND)>(library.Get(), "CreateSingleFieldWindow");
-  REQUIRE((create != nullptr));
-  hosted = create(panel.Handle());
+  Host("CreateSingleFieldWindow");
   CHECK(Tabs(3) == "1 1 1 ");
   CHECK(Tabs(2, {ShiftKey::Shift}) == "1 1 ");
+}
+
+TEST_CASE_FIXTURE(Hosting, "Tab passes a hosted control that hands the focus to a child") {
+  Host("CreateComboBoxWindow");
+  CHECK(Tabs(6) == "1 2 3 after before 1 ");
+  CHECK(Tabs(5, {ShiftKey::Shift}) == "before after 3 2 1 ");
 }
 
 TEST_CASE_FIXTURE(Hosting, "a panel that hosts nothing is an ordinary tab stop") {

@@ -15,12 +15,20 @@ HINSTANCE instance;
 // Set on a window that has a single field and names it whatever it is asked, as a window may that wraps around.
 constexpr LONG_PTR kNamesItsField = 1;
 
+// The field that holds the focus, 0 when none does. A field may hand the focus on to a child of its own.
+int FocusedField(HWND window) {
+  for (HWND focus = GetFocus(); focus && focus != window; focus = GetParent(focus)) {
+    if (GetParent(focus) == window) return GetDlgCtrlID(focus);
+  }
+  return 0;
+}
+
 LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == kNextControl && GetWindowLongPtrW(window, GWLP_USERDATA) == kNamesItsField) {
     return reinterpret_cast<LRESULT>(GetDlgItem(window, kFirst));
   }
   if (message == kNextControl) {
-    const int focused = IsChild(window, GetFocus()) ? GetDlgCtrlID(GetFocus()) : 0;
+    const int focused = FocusedField(window);
     const int ids[] = {kFirst, kLast, focused + 1, focused - 1};
     return reinterpret_cast<LRESULT>(GetDlgItem(window, ids[wparam]));
   }
@@ -31,19 +39,32 @@ LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lpar
   return DefWindowProcW(window, message, wparam, lparam);
 }
 
+constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
+
+HWND CreateField(HWND window, INT_PTR id, const wchar_t* class_name, DWORD style, int height) {
+  return CreateWindowW(class_name, L"", kChild | WS_TABSTOP | style, 60 * (id - kFirst), 0, 55, height, window,
+                       reinterpret_cast<HMENU>(id), instance, nullptr);
+}
+
 HWND CreateWithFields(HWND panel, int last) {
-  constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
   const HWND window = CreateWindowW(kClassName, L"", kChild, 0, 0, 180, 40, panel, nullptr, instance, nullptr);
-  for (INT_PTR id = kFirst; id <= last; ++id) {
-    CreateWindowW(kClassName, L"", kChild | WS_TABSTOP | WS_BORDER, 60 * (id - kFirst), 0, 55, 20, window,
-                  reinterpret_cast<HMENU>(id), instance, nullptr);
-  }
+  for (INT_PTR id = kFirst; id <= last; ++id) CreateField(window, id, kClassName, WS_BORDER, 20);
   return window;
 }
 
 }  // namespace
 
 extern "C" __declspec(dllexport) HWND CreateHostedWindow(HWND panel) { return CreateWithFields(panel, kLast); }
+
+// The second field is a drop-down combo box, which hands the focus on to its edit field.
+extern "C" __declspec(dllexport) HWND CreateComboBoxWindow(HWND panel) {
+  constexpr int kComboBox = kFirst + 1;
+  constexpr int kDroppedHeight = 100;
+  const HWND window = CreateWithFields(panel, kLast);
+  DestroyWindow(GetDlgItem(window, kComboBox));
+  CreateField(window, kComboBox, L"COMBOBOX", CBS_DROPDOWN, kDroppedHeight);
+  return window;
+}
 
 extern "C" __declspec(dllexport) HWND CreateSingleFieldWindow(HWND panel) {
   const HWND window = CreateWithFields(panel, kFirst);
