@@ -29,7 +29,9 @@ void Put(UINT format, const std::basic_string<Char>& text) {
   const std::size_t size = (text.size() + 1) * sizeof(Char);
   UniqueGlobal memory(GlobalAlloc(GMEM_MOVEABLE, size));
   if (!memory) RaiseLastOSError();
-  std::memcpy(GlobalLock(memory.Get()), text.c_str(), size);
+  void* const locked = GlobalLock(memory.Get());
+  if (!locked) RaiseLastOSError();
+  std::memcpy(locked, text.c_str(), size);
   GlobalUnlock(memory.Get());
   if (!SetClipboardData(format, memory.Get())) RaiseLastOSError();
   std::ignore = memory.Release();  // the clipboard's now
