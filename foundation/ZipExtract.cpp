@@ -4,14 +4,13 @@
 
 #include <minizip/unzip.h>
 
-#include <minizip/iowin32.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "foundation/BufferedZipFile.h"
 #include "foundation/SafeFileReplace.h"
 #include "foundation/_4Files.h"
 #include "foundation/_4Paths.h"
@@ -63,9 +62,8 @@ std::wstring WithBackslashes(std::wstring path) {
 class ZipArchive {
  public:
   explicit ZipArchive(std::wstring_view file_name) : file_name_(file_name) {
-    zlib_filefunc64_def wide_files;
-    fill_win32_filefunc64W(&wide_files);
-    zip_.Reset(unzOpen2_64(file_name_.c_str(), &wide_files));
+    zlib_filefunc64_def files = BufferedWideFileFunctions();
+    zip_.Reset(unzOpen2_64(file_name_.c_str(), &files));
     if (!zip_ && !IsEmptyArchive(file_name_)) Fail(L"Die Datei fehlt oder ist kein ZIP-Archiv");
   }
 
