@@ -1,7 +1,7 @@
 #include "foundation/2DStringArray.h"
 
 #include <algorithm>
-#include <iterator>
+#include <new>
 #include <utility>
 
 #include "foundation/UnicodeHelper.h"
@@ -66,41 +66,72 @@ TCustom2DStringArray& TCustom2DStringArray::operator=(const TCustom2DStringArray
   return *this;
 }
 
-// Both counts change all or nothing: the room is taken before the first row changes.
+// Both counts change all or nothing. They grow in place where the room is there, and otherwise take room in steps
+// that grow with the size, so that growing one step at a time costs about as much as growing at once. Undoing a growth
+// only shrinks, which cannot fail.
 void TCustom2DStringArray::SetColCount(int count) {
   if (count < 0) RaiseListIndexError(count);
   if (count == col_count_) return;
-  if (count > col_count_) {
-    auto reserved = Rows.begin();
+  // A table that at least doubles its columns takes exactly the room it needs in each row, as a vector would, and
+  // fills it only once every row has found room; a smaller step lets each row's vector grow as it does, in place where
+  // it can.
+  const bool grows = count > col_count_;
+  const bool doubles = count / 2 >= col_count_;
+  if (grows) {
+    auto grown = Rows.begin();
     try {
-      for (; reserved != Rows.end(); ++reserved) reserved->Cells->Reserve(count);
+      for (; grown != Rows.end(); ++grown) {
+        if (doubles) {
+          grown->Cells->Reserve(count);
+        } else {
+          grown->Cells->SetCount(count);
+        }
+      }
     } catch (...) {
-      std::for_each(Rows.begin(), reserved, [](const Row& row) { row.Cells->ShrinkToFit(); });
+      std::for_each(Rows.begin(), grown, [this](const Row& row) {
+        row.Cells->SetCount(col_count_);
+        row.Cells->ShrinkToFit();
+      });
       throw;
     }
   }
   col_count_ = count;
   ++changes_;
-  AdjustRows(0);
+  // Rows that shrink, or that have only their room yet, get their cells now.
+  if (!grows || doubles) AdjustRows(0);
 }
 
 void TCustom2DStringArray::SetRowCount(int count) {
   if (count < 0) RaiseListIndexError(count);
-  if (count <= RowCount()) {
+  const int old_count = RowCount();
+  if (count <= old_count) {
     Rows.resize(count);
   } else {
-    std::vector<Row> grown;
-    grown.reserve(count);
-    std::ranges::move(Rows, std::back_inserter(grown));
+    const std::size_t old_capacity = Rows.capacity();
+    ReserveRows(count);
     try {
-      while (std::ssize(grown) < count) grown.push_back({EmptyRow()});
+      while (RowCount() < count) Rows.push_back({EmptyRow()});
     } catch (...) {
-      std::ranges::move(grown.begin(), grown.begin() + std::ssize(Rows), Rows.begin());
+      Rows.resize(old_count);
+      if (Rows.capacity() != old_capacity) Rows.shrink_to_fit();
       throw;
     }
-    Rows = std::move(grown);
   }
   ++changes_;
+}
+
+void TCustom2DStringArray::ReserveRows(std::size_t count) {
+  if (count <= Rows.capacity()) return;
+  const std::size_t doubled = std::min(Rows.size() * 2, Rows.max_size());
+  if (doubled > count) {
+    try {
+      Rows.reserve(doubled);
+      return;
+    } catch (const std::bad_alloc&) {
+      // The count itself may still find room.
+    }
+  }
+  Rows.reserve(count);
 }
 
 std::unique_ptr<TWideStringList> TCustom2DStringArray::EmptyRow() const {
@@ -203,6 +234,9 @@ T2DStringArraySortObject::T2DStringArraySortObject(TCustom2DStringArray& table, 
 
 void T2DStringArraySortObject::RankRows() {
   ranking_tried_ = true;
+  // The ranks written into the rows are a change of the table for every other sort over it, which then compares the
+  // cells in place of ranks that are no longer its own.
+  seen_changes_ = ++Table.changes_;
   const int count = Table.RowCount();
   std::vector<RankedKey> ranked(count);
   for (int k = 0; k < ColumnCount(); ++k) {

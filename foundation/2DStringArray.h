@@ -22,7 +22,7 @@ class TCustom2DStringArray {
   int RowCount() const { return static_cast<int>(Rows.size()); }
   // New cells are empty. A negative count throws EListError. A count that there is no memory for throws the standard
   // library's exception (std::bad_alloc, or std::length_error beyond what a vector holds) and leaves the table as it
-  // was.
+  // was. Growing a table one row or one column at a time costs, in all, little more than growing it at once.
   void SetColCount(int count);
   void SetRowCount(int count);
 
@@ -65,6 +65,9 @@ class TCustom2DStringArray {
   std::unique_ptr<TWideStringList> EmptyRow() const;
   // Gives the rows from `from_row` on exactly ColCount cells.
   void AdjustRows(int from_row);
+  // Makes room for `count` rows, twice the present rows where there is room for them. Throws as SetRowCount does and
+  // then changes nothing.
+  void ReserveRows(std::size_t count);
 
   // Each row on its own, so that a sort moves no more than a pointer for it, and beside that pointer the rank that a
   // sort in natural order gives the row, so that a comparison and a swap find both in one place.
@@ -74,8 +77,8 @@ class TCustom2DStringArray {
   };
   std::vector<Row> Rows;
   int col_count_ = 0;
-  // Grows with every change of a text, of the shape or of the order of the rows, so that a sort can tell whether the
-  // keys it holds still fit.
+  // Grows with every change of a text, of the shape or of the order of the rows, and when a sort writes its ranks into
+  // the rows, so that a sort can tell whether the keys and ranks it holds still fit.
   std::uint64_t changes_ = 0;
 };
 
@@ -112,7 +115,7 @@ class T2DStringArraySortObject : public TSortObject {
   // For each sort column in natural order the rank of each row's key among all of them, equal for equal keys and
   // moved with its row, so that a comparison compares two numbers. The first such column keeps its ranks in the rows
   // themselves, in Row::SortRank, so its list stays empty, as do those of the other columns; all of them are dropped
-  // once the table has changed under the sort.
+  // once the table has changed under the sort, as it has when another sort has written its own ranks into the rows.
   std::vector<std::vector<std::uint32_t>> Ranks;
   int rows_rank_column_ = -1;  // the sort column whose ranks lie in the rows; -1 when none does
   bool ranking_tried_ = false;

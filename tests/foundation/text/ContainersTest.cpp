@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "foundation/_4Arrays.h"
 #include "foundation/_4StringLists.h"
 #include "platform/core/Exception.h"
+#include "platform/core/Win32.h"
 #include "tests/support/Test.h"
 
 namespace bv::test {
@@ -84,6 +86,34 @@ struct ReferenceTableSort : TSortObject {
   std::vector<bool> Descending;
   std::vector<TCompareType> Types;
   std::string Calls;
+};
+
+// Takes every free stretch of the address space of a megabyte or more but the room it is asked to leave, and gives them
+// back when it goes: a block of that size or more then finds room only in what is left, and without touching memory.
+class AddressSpaceTaken {
+ public:
+  explicit AddressSpaceTaken(std::size_t left) {
+    constexpr std::size_t kLargest = std::size_t{1} << 30, kSmallest = std::size_t{1} << 20;
+    blocks_.reserve(kBlocks);
+    void* const kept = VirtualAlloc(nullptr, left, MEM_RESERVE, PAGE_NOACCESS);
+    for (std::size_t size = kLargest; size >= kSmallest; size /= 2) {
+      while (blocks_.size() < kBlocks) {
+        void* const block = VirtualAlloc(nullptr, size, MEM_RESERVE, PAGE_NOACCESS);
+        if (!block) break;
+        blocks_.push_back(block);
+      }
+    }
+    if (kept) VirtualFree(kept, 0, MEM_RELEASE);
+  }
+  AddressSpaceTaken(const AddressSpaceTaken&) = delete;
+  AddressSpaceTaken& operator=(const AddressSpaceTaken&) = delete;
+  ~AddressSpaceTaken() {
+    for (void* block : blocks_) VirtualFree(block, 0, MEM_RELEASE);
+  }
+
+ private:
+  static constexpr std::size_t kBlocks = 4096;
+  std::vector<void*> blocks_;
 };
 
 }  // namespace
@@ -166,6 +196,75 @@ TEST_CASE("a table that cannot grow is left as it was") {
   table.SetRowCount(9);
   table.SetColCount(3);
   CHECK(Dump(table).ends_with(L"a7,b,;,,;"));
+}
+
+TEST_CASE("a table runs out of room part of the way and is left as it was") {
+  // Rows of a megabyte or more, so that each takes a block of its own; the room left holds a few of them.
+  constexpr int kWide = 45'000, kWider = 80'000, kRows = 24;
+  constexpr std::size_t kRoomLeft = std::size_t{4} << 20;
+  const struct {
+    std::string_view Growth;
+    std::function<void(T2DStringArray&)> Grow;
+  } cases[] = {
+      {"rows", [](T2DStringArray& table) { table.SetRowCount(table.RowCount() + 20); }},
+      {"a few columns", [](T2DStringArray& table) { table.SetColCount(kWider); }},
+      {"twice the columns", [](T2DStringArray& table) { table.SetColCount(2 * kWide); }},
+  };
+  for (const auto& each : cases) {
+    CAPTURE(each.Growth);
+    T2DStringArray table;
+    table.SetColCount(kWide);
+    // Room for more rows than there are, so that only the rows themselves can fail.
+    table.SetRowCount(kRows + 20);
+    table.SetRowCount(kRows);
+    for (int row = 0; row < kRows; ++row) table.SetCell(kWide - 1, row, std::to_wstring(row));
+    const std::wstring before = Dump(table);
+    const TWideStringList& first = table.GetRow(0);
+    bool out_of_room = false;
+    {
+      const AddressSpaceTaken taken(kRoomLeft);
+      try {
+        each.Grow(table);
+      } catch (const std::bad_alloc&) {
+        out_of_room = true;
+      }
+    }
+    REQUIRE(out_of_room);
+    CHECK(table.RowCount() == kRows);
+    CHECK(table.ColCount() == kWide);
+    for (int row = 0; row < kRows; ++row) CHECK(table.GetRow(row).Count() == kWide);
+    CHECK(Dump(table) == before);
+    CHECK(&table.GetRow(0) == &first);
+    each.Grow(table);
+    CHECK(table.GetCell(kWide - 1, kRows - 1) == std::to_wstring(kRows - 1));
+  }
+}
+
+TEST_CASE("a table grown one step at a time equals one grown at once") {
+  T2DStringArray steps;
+  T2DStringArray once;
+  for (T2DStringArray* table : {&steps, &once}) table->AddRow({L"a", L"b"});
+  const TWideStringList& first = steps.GetRow(0);
+  constexpr int kSteps = 40;
+  for (int step = 0; step < kSteps; ++step) {
+    steps.SetRowCount(steps.RowCount() + 1);
+    steps.SetCell(0, step + 1, std::to_wstring(step));
+    steps.SetColCount(steps.ColCount() + 1);
+  }
+  once.SetRowCount(kSteps + 1);
+  once.SetColCount(kSteps + 2);
+  for (int step = 0; step < kSteps; ++step) once.SetCell(0, step + 1, std::to_wstring(step));
+  // And a row wider than the table, which widens every other.
+  TWideStringList wider;
+  for (int col = 0; col <= kSteps + 2; ++col) wider.Add(std::to_wstring(col));
+  for (T2DStringArray* table : {&steps, &once}) {
+    table->AddRowList(wider);
+    table->SetCell(kSteps + 2, kSteps, L"z");
+  }
+  CHECK(Dump(steps) == Dump(once));
+  CHECK(steps.ColCount() == kSteps + 3);
+  CHECK(&steps.GetRow(0) == &first);
+  CHECK(JoinStrings(first, L",") == L"a,b" + std::wstring(kSteps + 1, L','));
 }
 
 TEST_CASE("a copied table has rows of its own") {
@@ -304,6 +403,30 @@ TEST_CASE("a table's sort compares the texts that the table holds at the time") 
   CHECK(Thrown([&] { sort.Swap(1, 0); }) == L"T2DStringArray, Indexfehler Row: Wert 1 liegt nicht zwischen 0 und 0");
   table.AddRow({L"x1"});
   CHECK(sort.Compare(0, 1) == 1);
+}
+
+TEST_CASE("two sorts over one table keep their ranks apart") {
+  T2DStringArray table;
+  for (const auto& [number, letter] : {std::pair{L"2", L"a"}, {L"1", L"b"}, {L"3", L"c"}})
+    table.AddRow({number, letter});
+  T2DStringArraySortObject by_number(table, {0}, {}, {TCompareType::Natural});
+  REQUIRE(by_number.Compare(0, 1) == 1);
+  // Ranks the letters, which are in order, so no row moves.
+  table.SortTyped({1}, {TCompareType::Natural});
+  REQUIRE(Dump(table) == L"2,a;1,b;3,c;");
+  CHECK(by_number.Compare(0, 1) == 1);
+  CHECK(by_number.Compare(2, 0) == 1);
+
+  // Each of two sorts that take turns sees its own order.
+  T2DStringArraySortObject by_letter(table, {1}, {true}, {TCompareType::Natural});
+  CHECK(by_letter.Compare(0, 1) == 1);
+  CHECK(by_number.Compare(0, 1) == 1);
+  CHECK(by_letter.Compare(1, 2) == 1);
+  by_number.Sort();
+  CHECK(Dump(table) == L"1,b;2,a;3,c;");
+  by_letter.Sort();
+  CHECK(Dump(table) == L"3,c;1,b;2,a;");
+  CHECK(by_number.Compare(0, 1) == 1);
 }
 
 TEST_CASE("a table's sort sees the cells as they are however often they change") {
