@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/Bench.h"
@@ -29,6 +31,16 @@ std::string SampleFile() {
   TMemoryStream stream;
   tree.SaveToStream(stream);
   return std::string(stream.Bytes());
+}
+
+// The same file as an editor may leave it: in UTF-16, little-endian, with a byte-order mark.
+std::string InUtf16(std::string_view utf8) {
+  constexpr std::string_view kDeclared = "encoding=\"UTF-8\"", kDeclaredNow = "encoding=\"UTF-16\"";
+  std::string declared(utf8);
+  declared.replace(declared.find(kDeclared), kDeclared.size(), kDeclaredNow);
+  std::wstring text(declared.size(), L'\0');
+  text.resize(MultiByteToWideChar(CP_UTF8, 0, declared.data(), std::ssize(declared), text.data(), std::ssize(text)));
+  return "\xFF\xFE" + std::string(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t));
 }
 
 void ParseWithEmptyHandlers(std::string_view bytes) {
@@ -139,6 +151,23 @@ TEST_CASE("configuration file: load, write, memory") {
   const double held = with_tree - HeapBytes();
   REQUIRE(held > bytes.size());
   Report("memory held by that tree", "the file's size", held, bytes.size(), 8);
+}
+
+TEST_CASE("configuration file: load from UTF-16") {
+  const std::string utf8 = SampleFile();
+  const std::string utf16 = InUtf16(utf8);
+  std::optional<TBVKConnector> tree;
+  TWideStringList messages;
+  const auto loading = [&](const std::string& bytes) {
+    return Timed{[&] { REQUIRE(tree.emplace().Load(bytes, messages, L"bench")); }, [&] { tree.reset(); }};
+  };
+  // Both take about as long as a run of the machine's busy spells, so they take turns.
+  constexpr int kTurns = 5;
+  const auto [from_utf16, from_utf8] = BestTimesInTurns(kTurns, loading(utf16), loading(utf8));
+  // The parser reads UTF-16 about as fast as UTF-8. Converting the file to UTF-8 on the way cost a tenth more.
+  Report("load that file from UTF-16", "from UTF-8", from_utf16, from_utf8, 1.05);
+  REQUIRE(tree.emplace().Load(utf16, messages, L"bench"));
+  CHECK((tree->Saved() == utf8));
 }
 
 TEST_CASE("configuration file: memory of a load") {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <utility>
@@ -52,6 +54,23 @@ wchar_t Utf16Unit(std::string_view bytes, ByteOrder order) {
                                                                : first << CHAR_BIT | second);
 }
 
+// Takes the units below U+0080 from the front of `rest`, which most of a file is made of, as one byte each, as far as
+// the room up to `end` goes. Returns the end of what it wrote.
+template <ByteOrder kOrder>
+char* PutAsciiRun(std::string_view& rest, char* out, char* end) {
+  constexpr std::size_t kLowByte = kOrder == ByteOrder::LittleEndian ? 0 : 1;
+  constexpr auto kFirstNonAscii = static_cast<unsigned char>(0x80);
+  const std::size_t units = std::min(rest.size() / kUtf16UnitLength, static_cast<std::size_t>(end - out));
+  const char* in = rest.data();
+  const char* const in_end = in + units * kUtf16UnitLength;
+  while (in != in_end && in[1 - kLowByte] == '\0' && static_cast<unsigned char>(in[kLowByte]) < kFirstNonAscii) {
+    *out++ = in[kLowByte];
+    in += kUtf16UnitLength;
+  }
+  rest.remove_prefix(static_cast<std::size_t>(in - rest.data()));
+  return out;
+}
+
 // Bytes in UTF-16 that can be handed on in UTF-8, found as the parser finds them: by a byte-order mark, or else by a
 // zero byte in front, for big-endian order, or behind. Bytes of odd length, that declare an encoding that does not
 // fit, or that have a zero among their first two characters (with which the parser would take the UTF-8 for UTF-16
@@ -81,6 +100,39 @@ std::optional<Utf16Text> FindUtf16(std::string_view bytes) {
   return found;
 }
 
+// Whether UTF-16 `bytes`, of even length, hold a surrogate, paired or not. It looks at every unit of a file, so it
+// takes two words of two units at a time, and looks closer only at units from U+8000 on, among which the surrogates
+// lie: those whose high five bits are 11011.
+bool HoldsSurrogate(std::string_view bytes, ByteOrder order) {
+  constexpr std::size_t kWordLength = sizeof(std::uint32_t);
+  constexpr std::uint32_t kLowBitOfUnits = 0x00010001, kHighBitOfUnits = 0x80008000;
+  // Where the bits lie in a word that is read in the machine's own order, which is little-endian.
+  const bool little = order == ByteOrder::LittleEndian;
+  const std::uint32_t mask = little ? 0xF800F800 : 0x00F800F8, surrogate = little ? 0xD800D800 : 0x00D800D8;
+  const std::uint32_t from_8000 = little ? kHighBitOfUnits : 0x00800080;
+  const auto word_at = [&bytes](std::size_t at) {
+    std::uint32_t word;
+    std::memcpy(&word, bytes.data() + at, kWordLength);
+    return word;
+  };
+  const auto holds_surrogate = [&](std::uint32_t word) {
+    // A unit of `differs` is 0 where that of the word is a surrogate.
+    const std::uint32_t differs = (word & mask) ^ surrogate;
+    return ((differs - kLowBitOfUnits) & ~differs & kHighBitOfUnits) != 0;
+  };
+  std::size_t at = 0;
+  for (; at + 2 * kWordLength <= bytes.size(); at += 2 * kWordLength) {
+    const std::uint32_t first = word_at(at), second = word_at(at + kWordLength);
+    if (((first | second) & from_8000) != 0 && (holds_surrogate(first) || holds_surrogate(second))) return true;
+  }
+  for (; at + kWordLength <= bytes.size(); at += kWordLength) {
+    if (holds_surrogate(word_at(at))) return true;
+  }
+  if (at == bytes.size()) return false;
+  const wchar_t unit = Utf16Unit(bytes.substr(at), order);
+  return IS_HIGH_SURROGATE(unit) || IS_LOW_SURROGATE(unit);
+}
+
 // Whether the parser takes 8-bit `bytes` for UTF-8: when they declare no other encoding. A declaration that is not
 // well-formed makes the parser refuse the bytes anyhow.
 bool ReadAsUtf8(std::string_view bytes) {
@@ -92,6 +144,11 @@ bool ReadAsUtf8(std::string_view bytes) {
 
 StandardXmlReader::StandardXmlReader(std::string_view bytes) : rest_(bytes) {
   if (const std::optional<Utf16Text> utf16 = FindUtf16(bytes)) {
+    // The parser reads UTF-16 faster than UTF-8, but may lose half of a surrogate pair and refuses a lone one.
+    if (!HoldsSurrogate(bytes, utf16->Order)) {
+      unit_length_ = kUtf16UnitLength;
+      return;
+    }
     utf16_ = utf16->Order;
     if (utf16->Marked) {
       rest_.remove_prefix(kUtf16UnitLength);
@@ -158,6 +215,9 @@ std::size_t StandardXmlReader::ReadUtf16(std::span<char> room, ByteOrder order) 
   char* out = Put(room.data(), std::exchange(pending_, {}));
   char* const end = room.data() + room.size();
   while (!rest_.empty() && end - out >= kMaxUtf8Length) {
+    out = order == ByteOrder::LittleEndian ? PutAsciiRun<ByteOrder::LittleEndian>(rest_, out, end)
+                                           : PutAsciiRun<ByteOrder::BigEndian>(rest_, out, end);
+    if (rest_.empty() || end - out < kMaxUtf8Length) break;
     const wchar_t unit = Utf16Unit(rest_, order);
     const wchar_t next = rest_.size() >= 2 * kUtf16UnitLength ? Utf16Unit(rest_.substr(kUtf16UnitLength), order) : 0;
     if (IS_SURROGATE_PAIR(unit, next)) {

@@ -15,8 +15,8 @@ namespace bv {
 // - in UTF-8, a surrogate without its partner, and U+FFFE and U+FFFF, which an older writer let through, read as
 //   U+FFFD, the character that the writer puts in their place now;
 // - in any 8-bit encoding, a tab in an attribute value is a tab, not a blank;
-// - bytes in UTF-16, which an editor may have left, are handed on in UTF-8, each surrogate without its partner as
-//   U+FFFD, unless they declare an encoding that the parser refuses for them.
+// - bytes in UTF-16, which an editor may have left, are handed on in UTF-8 when they hold a surrogate, each one without
+//   its partner as U+FFFD, unless they declare an encoding that the parser refuses for them.
 // Lines and columns keep their numbers.
 class StandardXmlReader {
  public:
@@ -33,6 +33,8 @@ class StandardXmlReader {
   // The encoding that the parser must take the bytes from Read for, in place of the one that they declare; null when it
   // is to find out itself.
   const wchar_t* HandedOnEncoding() const;
+  // The bytes of each unit of what Read hands on: 2 for UTF-16, else 1.
+  std::size_t UnitLength() const { return unit_length_; }
 
  private:
   std::size_t ReadUtf16(std::span<char> room, ByteOrder order);
@@ -42,6 +44,7 @@ class StandardXmlReader {
   std::string_view pending_;
   // The byte order of bytes in UTF-16 that are handed on in UTF-8.
   std::optional<ByteOrder> utf16_;
+  std::size_t unit_length_ = 1;
   // Whether 8-bit bytes are in UTF-8 rather than another encoding.
   bool utf8_ = false;
   // False when the bytes go to the parser as they are.

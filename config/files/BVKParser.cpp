@@ -20,7 +20,7 @@ using UniqueParser = Unique<XML_Parser, XML_ParserFree>;
 
 constexpr std::size_t kMaxEntityLength = 256;
 constexpr int kPieceLength = 1 << 16;
-// A line end in the bytes takes at most these many, CR LF; a reference to a line feed takes more.
+// A line end in the bytes takes at most these many units, CR LF; a reference to a line feed takes more.
 constexpr int kMaxLineEndLength = 2;
 constexpr std::size_t kNoLayout = std::wstring::npos;
 
@@ -51,6 +51,7 @@ class TreeBuilder : NonCopyable {
   ParsedBVK Build(std::string_view bytes) && {
     // In pieces, so that the parser's buffer stays small beside the file.
     StandardXmlReader reader(bytes);
+    max_line_end_bytes_ = kMaxLineEndLength * static_cast<int>(reader.UnitLength());
     if (const wchar_t* encoding = reader.HandedOnEncoding()) XML_SetEncoding(parser_.Get(), encoding);
     XML_Status status = XML_STATUS_OK;
     do {
@@ -114,7 +115,7 @@ class TreeBuilder : NonCopyable {
     if (!leading_blanks_.empty()) current_->Text += std::exchange(leading_blanks_, {});
     current_->Text += piece;
     run_has_text_ = true;
-    after_line_end_ = piece == L"\n" && XML_GetCurrentByteCount(parser_.Get()) <= kMaxLineEndLength;
+    after_line_end_ = piece == L"\n" && XML_GetCurrentByteCount(parser_.Get()) <= max_line_end_bytes_;
   }
 
   void OnStartCdata() { in_cdata_ = true; }
@@ -164,6 +165,7 @@ class TreeBuilder : NonCopyable {
   std::wstring leading_blanks_;
   // Whether the text ends with a line end of the bytes themselves, not with a reference.
   bool after_line_end_ = false;
+  int max_line_end_bytes_ = kMaxLineEndLength;
   // For each open element, where the line end stands in its text that the writer puts before the first child, as
   // layout; kNoLayout when there is none. It is left out when no text follows the children, which the writer never
   // writes.

@@ -2,6 +2,7 @@
 #include "config/files/BVKValues.h"
 #include "config/files/FastBVKReader.h"
 #include "config/files/Utf8Encoding.h"
+#include "foundation/UnicodeHelper.h"
 #include "foundation/_4Arrays.h"
 #include "platform/core/Exception.h"
 #include "platform/core/Numbers.h"
@@ -229,6 +230,32 @@ TEST_CASE("a file in UTF-16 reads every character, and each surrogate without it
   }
   TBVKConnector tree;
   CHECK(Load(tree, Utf16(L"<R>\uFFFE</R>", false, true)).starts_with(L"not well-formed (invalid token) (line 1"));
+}
+
+TEST_CASE("a file in UTF-16 reads as the same file in UTF-8") {
+  TBVKConnector written;
+  const std::wstring_view texts[] = {L"\rx\r", L"a\rb\r", L"a\nb\r", L"a\r\nb", L" \u00FC\u20AC\u00D8 ", L"\"&'< >"};
+  for (int i = 0; i < std::ssize(texts); ++i) {
+    const std::wstring key = L"K" + IntToStr(i);
+    written.SetElementText(key, texts[i]);
+    written.SetAttribute(key, L"v", texts[i]);
+    // The writer puts a line end before the first child, which is no part of the text.
+    written.SetElementText(key + L"\\Child", texts[i]);
+  }
+  const std::string utf8 = Saved(written);
+  TBVKConnector from_utf8;
+  REQUIRE(Load(from_utf8, utf8).empty());
+  std::wstring text = Utf8ToWide(utf8);
+  text.replace(0, text.find(L"?>"), L"<?xml version=\"1.0\" encoding=\"UTF-16\"");
+  for (const bool big_endian : {false, true}) {
+    for (const bool mark : {false, true}) {
+      CAPTURE(big_endian);
+      CAPTURE(mark);
+      TBVKConnector tree;
+      REQUIRE(Load(tree, Utf16(text, big_endian, mark)).empty());
+      CHECK(Saved(tree) == Saved(from_utf8));
+    }
+  }
 }
 
 TEST_CASE("bytes in UTF-16 are handed to the parser in UTF-8, in pieces that keep to the room given") {
