@@ -138,7 +138,7 @@ TEST_CASE("configuration file: load, write, memory") {
   constexpr int kTurns = 5;
   const Timed parse{[&] { ParseWithEmptyHandlers(bytes); }};
   const auto [loading, expat] = BestTimesInTurns(kTurns, {load, [&] { tree.reset(); }}, parse);
-  Report("load a configuration file of 100,000 keys", "Expat alone", loading, expat, 2.5);
+  Report("load a configuration file of 100,000 keys", "Expat alone", loading, expat, 2.0);
 
   TMemoryStream written;
   const auto [writing, parsing] =

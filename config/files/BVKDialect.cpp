@@ -133,6 +133,31 @@ bool HoldsSurrogate(std::string_view bytes, ByteOrder order) {
   return IS_HIGH_SURROGATE(unit) || IS_LOW_SURROGATE(unit);
 }
 
+// Whether 8-bit `bytes` hold something to convert, a tab or, in UTF-8, the first byte of a surrogate, U+FFFE or U+FFFF,
+// and no NUL, without which they are no text. Four bytes at a time, since it looks at every byte of a file.
+bool NeedsConverting(std::string_view bytes, bool utf8) {
+  constexpr std::size_t kWordLength = sizeof(std::uint32_t);
+  constexpr std::uint32_t kEach = 0x01010101, kHighBits = 0x80808080;
+  const auto has_zero_byte = [](std::uint32_t word) { return (word - kEach) & ~word & kHighBits; };
+  // The two leads differ in one bit only.
+  constexpr auto kLeadsDiffer = static_cast<std::uint32_t>(kSurrogateLead ^ kNoncharacterLead) * kEach;
+  constexpr auto kLeads = static_cast<std::uint32_t>(static_cast<unsigned char>(kSurrogateLead)) * kEach;
+  constexpr std::uint32_t kTabs = std::uint32_t{'\t'} * kEach;
+  bool found = false;
+  std::size_t at = 0;
+  for (; at + kWordLength <= bytes.size(); at += kWordLength) {
+    std::uint32_t word;
+    std::memcpy(&word, bytes.data() + at, kWordLength);
+    if (has_zero_byte(word)) return false;
+    found = found || has_zero_byte(word ^ kTabs) || (utf8 && has_zero_byte((word & ~kLeadsDiffer) ^ kLeads));
+  }
+  for (const char byte : bytes.substr(at)) {
+    if (byte == '\0') return false;
+    found = found || byte == '\t' || (utf8 && (byte == kSurrogateLead || byte == kNoncharacterLead));
+  }
+  return found;
+}
+
 // Whether the parser takes 8-bit `bytes` for UTF-8: when they declare no other encoding. A declaration that is not
 // well-formed makes the parser refuse the bytes anyhow.
 bool ReadAsUtf8(std::string_view bytes) {
@@ -157,9 +182,7 @@ StandardXmlReader::StandardXmlReader(std::string_view bytes) : rest_(bytes) {
     return;
   }
   utf8_ = ReadAsUtf8(bytes);
-  converting_ = bytes.find('\0') == bytes.npos && std::ranges::any_of(bytes, [this](char byte) {
-                  return byte == '\t' || (utf8_ && (byte == kSurrogateLead || byte == kNoncharacterLead));
-                });
+  converting_ = NeedsConverting(bytes, utf8_);
 }
 
 const wchar_t* StandardXmlReader::HandedOnEncoding() const { return utf16_ ? L"UTF-8" : nullptr; }

@@ -19,21 +19,28 @@ namespace bv {
 inline constexpr int kMaxElementDepth = 1000;
 
 class TBVKNodeElement;
-using TBVKNodeElements = std::vector<std::unique_ptr<TBVKNodeElement>>;
+
+// Gives an element back to the memory that it was made in.
+struct TBVKNodeElementDeleter {
+  void operator()(TBVKNodeElement* element) const noexcept;
+};
+using TBVKNodeElementPtr = std::unique_ptr<TBVKNodeElement, TBVKNodeElementDeleter>;
+using TBVKNodeElements = std::pmr::vector<TBVKNodeElementPtr>;
 
 // Names are compared exactly. Whether XML allows them is the caller's concern.
 class TBVKNodeElement : NonCopyable {
  public:
   struct Attribute {
-    std::wstring Name;
-    std::wstring Value;
+    std::pmr::wstring Name;
+    std::pmr::wstring Value;
   };
 
-  // The tag and the text are kept in `memory`, which must outlive the element.
-  explicit TBVKNodeElement(std::wstring_view tag, std::pmr::memory_resource* memory = std::pmr::new_delete_resource())
-      : Text(memory), tag_(tag, memory) {}
+  // The element and all that it holds but its children are kept in `memory`, which must outlive it. A loaded file
+  // keeps its elements in a few large blocks: allocating them one by one would take a good part of the time of loading.
+  static TBVKNodeElementPtr Create(std::wstring_view tag,
+                                   std::pmr::memory_resource* memory = std::pmr::new_delete_resource());
 
-  std::wstring_view Tag() const { return tag_; }
+  std::wstring_view Tag() const { return {reinterpret_cast<const wchar_t*>(this + 1), tag_size_}; }
   // Null for a root.
   TBVKNodeElement* Parent() const { return parent_; }
 
@@ -44,11 +51,12 @@ class TBVKNodeElement : NonCopyable {
   std::span<const Attribute> Attributes() const { return attributes_; }
   int AttributeCount() const { return static_cast<int>(attributes_.size()); }
   // Null when there is none of that name.
-  const std::wstring* FindAttribute(std::wstring_view name) const;
+  const std::pmr::wstring* FindAttribute(std::wstring_view name) const;
   // Returns whether that changed anything.
   bool SetAttribute(std::wstring_view name, std::wstring_view value);
-  // Replaces all attributes. No name may occur twice.
-  void AssignAttributes(std::vector<Attribute> attributes) { attributes_ = std::move(attributes); }
+  // Appends an attribute whose name the element does not have yet.
+  void AppendAttribute(std::wstring_view name, std::wstring_view value);
+  void ReserveAttributes(std::size_t count) { attributes_.reserve(count); }
   void RemoveAttribute(std::wstring_view name);
 
   const TBVKNodeElements& Children() const { return children_; }
@@ -59,8 +67,8 @@ class TBVKNodeElement : NonCopyable {
   TBVKNodeElement* FindChild(std::wstring_view tag) const;
 
   // Both append, and throw BVException for an empty tag.
-  TBVKNodeElement& AddChild(std::unique_ptr<TBVKNodeElement> child);
-  TBVKNodeElement& NewChild(std::wstring_view tag) { return AddChild(std::make_unique<TBVKNodeElement>(tag)); }
+  TBVKNodeElement& AddChild(TBVKNodeElementPtr child);
+  TBVKNodeElement& NewChild(std::wstring_view tag) { return AddChild(Create(tag)); }
 
   // Frees the child.
   void RemoveChild(const TBVKNodeElement& child);
@@ -71,13 +79,20 @@ class TBVKNodeElement : NonCopyable {
   std::pmr::wstring Text;
 
  private:
+  friend struct TBVKNodeElementDeleter;
   // The first child of each tag. Its keys are the children's own tags.
   using ChildIndex = std::unordered_map<std::wstring_view, TBVKNodeElement*>;
 
+  // The tag follows the element in the same block of memory, so that an element takes one allocation.
+  TBVKNodeElement(std::size_t tag_size, std::pmr::memory_resource* memory)
+      : Text(memory), tag_size_(tag_size), attributes_(memory), children_(memory) {}
+  ~TBVKNodeElement() = default;
+  static std::size_t BlockSize(std::size_t tag_size) { return sizeof(TBVKNodeElement) + tag_size * sizeof(wchar_t); }
+
   TBVKNodeElement* ScanChildren(std::wstring_view tag) const;
 
-  const std::pmr::wstring tag_;
-  std::vector<Attribute> attributes_;
+  const std::size_t tag_size_;
+  std::pmr::vector<Attribute> attributes_;
   TBVKNodeElements children_;
   TBVKNodeElement* parent_ = nullptr;
   // Made by the first search among many children, so that loading does not pay for it.

@@ -80,17 +80,23 @@ class TreeBuilder : NonCopyable {
 
   void OnStartElement(const XML_Char* tag, const XML_Char** attributes) {
     if (depth_++ > kMaxElementDepth) return Refuse(L"elements are nested too deeply");
-    if (current_ && current_->ChildCount() == 0 && after_line_end_) layout_.back() = current_->Text.size() - 1;
+    const bool after_line_end = EndRun();
+    if (current_ && current_->ChildCount() == 0 && after_line_end) layout_.back() = current_->Text.size() - 1;
     layout_.push_back(kNoLayout);
-    EndRun();
-    auto element = std::make_unique<TBVKNodeElement>(tag, &memory_);
+    TBVKNodeElementPtr element = TBVKNodeElement::Create(tag, &memory_);
     if (current_) {
       current_ = &current_->AddChild(std::move(element));
     } else {
       root_ = std::move(element);
       current_ = root_.get();
     }
-    if (*attributes) current_->AssignAttributes(SpecifiedAttributes(attributes));
+    // Without the defaults that a document type would add.
+    if (const int count = XML_GetSpecifiedAttributeCount(parser_.Get()) / 2) {
+      current_->ReserveAttributes(count);
+      for (const XML_Char* const* attribute = attributes; attribute != attributes + 2 * count; attribute += 2) {
+        current_->AppendAttribute(attribute[0], attribute[1]);
+      }
+    }
   }
 
   void OnEndElement(const XML_Char*) {
@@ -106,16 +112,13 @@ class TreeBuilder : NonCopyable {
   // The parser cuts a run of character data at every line end and reference. Only as a whole can it be told to be
   // white space, which is dropped.
   void OnPCDATA(const XML_Char* data, int length) {
-    const std::wstring_view piece(data, static_cast<std::size_t>(length));
     if (in_cdata_) return;
-    if (!run_has_text_ && std::ranges::all_of(piece, [](wchar_t unit) { return unit <= L' '; })) {
-      for (const wchar_t unit : piece) leading_blanks_.push_back(unit);
-      return;
-    }
-    if (!leading_blanks_.empty()) current_->Text += std::exchange(leading_blanks_, {});
-    current_->Text += piece;
+    const std::wstring_view piece(data, static_cast<std::size_t>(length));
+    run_ += piece;
+    if (!run_has_text_ && std::ranges::all_of(piece, [](wchar_t unit) { return unit <= L' '; })) return;
     run_has_text_ = true;
-    after_line_end_ = piece == L"\n" && XML_GetCurrentByteCount(parser_.Get()) <= max_line_end_bytes_;
+    after_line_end_ =
+        piece.size() == 1 && piece.front() == L'\n' && XML_GetCurrentByteCount(parser_.Get()) <= max_line_end_bytes_;
   }
 
   void OnStartCdata() { in_cdata_ = true; }
@@ -128,20 +131,13 @@ class TreeBuilder : NonCopyable {
     if (text.size() > kMaxEntityLength || text.find(L'&') != text.npos) Refuse(L"entity is nested or too long");
   }
 
-  void EndRun() {
-    leading_blanks_.clear();
+  // At a tag: moves the character data since the last tag into the element's text, unless it is white space alone,
+  // so that the text grows once for each run. Returns whether the run ended with a line end of the bytes.
+  bool EndRun() {
+    if (run_has_text_) current_->Text += run_;
+    run_.clear();
     run_has_text_ = false;
-    after_line_end_ = false;
-  }
-
-  // Without the defaults that a document type would add.
-  std::vector<TBVKNodeElement::Attribute> SpecifiedAttributes(const XML_Char** names_and_values) const {
-    std::vector<TBVKNodeElement::Attribute> attributes(XML_GetSpecifiedAttributeCount(parser_.Get()) / 2);
-    for (auto& [name, value] : attributes) {
-      name = *names_and_values++;
-      value = *names_and_values++;
-    }
-    return attributes;
+    return std::exchange(after_line_end_, false);
   }
 
   void Refuse(std::wstring_view reason) {
@@ -157,12 +153,12 @@ class TreeBuilder : NonCopyable {
   std::pmr::memory_resource& memory_;
   UniqueParser parser_;
   ExceptionRelay relay_;
-  std::unique_ptr<TBVKNodeElement> root_;
+  TBVKNodeElementPtr root_;
   TBVKNodeElement* current_ = nullptr;
   int depth_ = 0;  // the number of open elements
-  // The character data since the last tag: whether it is more than white space, and until then what it is.
+  // The character data since the last tag, and whether it is more than white space.
+  std::wstring run_;
   bool run_has_text_ = false;
-  std::wstring leading_blanks_;
   // Whether the text ends with a line end of the bytes themselves, not with a reference.
   bool after_line_end_ = false;
   int max_line_end_bytes_ = kMaxLineEndLength;

@@ -12,7 +12,7 @@ namespace bv {
 
 struct ParsedBVK {
   // Null when the bytes cannot be read.
-  std::unique_ptr<TBVKNodeElement> Root;
+  TBVKNodeElementPtr Root;
   // Then the reason, with its line and column: one line of English.
   std::wstring Error;
 };

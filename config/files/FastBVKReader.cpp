@@ -5,6 +5,7 @@
 
 #include "config/files/BVKParser.h"
 #include "config/files/BVKWriter.h"
+#include "config/files/BlockArena.h"
 #include "config/store/KeyPath.h"
 #include "config/store/KivConfigStore.h"
 #include "foundation/BVException.h"
@@ -42,18 +43,18 @@ void CheckPath(std::wstring_view path, int levels_below = 0) {
 
 }  // namespace
 
-void TBVKConnector::Clear() { root_ = std::make_unique<TBVKNodeElement>(kRootTag); }
+void TBVKConnector::Clear() { root_ = TBVKNodeElement::Create(kRootTag); }
 
 bool TBVKConnector::Load(std::string_view bytes, TWideStringList& messages, std::wstring_view file_name) {
   messages.Clear();
-  auto texts = std::make_unique<std::pmr::monotonic_buffer_resource>(std::pmr::new_delete_resource());
-  ParsedBVK parsed = ParseBVK(bytes, *texts);
+  auto memory = std::make_unique<TBlockArena>();
+  ParsedBVK parsed = ParseBVK(bytes, *memory);
   if (!parsed.Root) {
     messages.Add(Concat({parsed.Error, L" in ", file_name}));
     return false;
   }
   root_ = std::move(parsed.Root);
-  loaded_texts_ = std::move(texts);
+  loaded_memory_ = std::move(memory);
   return true;
 }
 
@@ -111,7 +112,7 @@ void TBVKConnector::ClearElementText(std::wstring_view path) {
 
 std::optional<std::wstring_view> TBVKConnector::GetAttribute(std::wstring_view path, std::wstring_view name) const {
   const TBVKNodeElement* element = FindElement(path);
-  const std::wstring* value = element ? element->FindAttribute(name) : nullptr;
+  const std::pmr::wstring* value = element ? element->FindAttribute(name) : nullptr;
   if (!value) return std::nullopt;
   return *value;
 }
@@ -135,7 +136,7 @@ void TBVKConnector::GetAttributes(std::wstring_view path, TMapStrToStr& map) con
 
 bool TBVKConnector::HasAttributeOnPath(std::wstring_view path, std::wstring_view name, std::wstring_view value) const {
   for (const TBVKNodeElement* element = root_.get(); element; element = element->FindChild(TakeName(path))) {
-    const std::wstring* found = element->FindAttribute(name);
+    const std::pmr::wstring* found = element->FindAttribute(name);
     if (found ? *found == value : value.empty() && element->AttributeCount() > 0) return true;
     if (path.empty()) break;
   }

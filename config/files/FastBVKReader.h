@@ -67,10 +67,9 @@ class TBVKConnector : public TComponent {
   bool SetChildNames(std::wstring_view path, const TWideStringList& names);
 
  private:
-  // The tags and texts of the elements that came from the file, in a few large blocks: allocating them one by one would
-  // take a good part of the time of loading. They last until the next load.
-  std::unique_ptr<std::pmr::memory_resource> loaded_texts_;
-  std::unique_ptr<TBVKNodeElement> root_;
+  // The elements that came from the file, with all that they hold. They last until the next load.
+  std::unique_ptr<std::pmr::memory_resource> loaded_memory_;
+  TBVKNodeElementPtr root_;
 };
 
 }  // namespace bv
