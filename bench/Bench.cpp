@@ -48,7 +48,7 @@ void Report(std::string_view what, std::string_view against, double measured, do
   static bool first = true;
   if (std::exchange(first, false)) std::printf("%-56s %-44s %8s %8s\n", "what", "against", "ratio", "at most");
   const double ratio = measured / reference;
-  std::printf("%-56s %-44s %8.3f %8.1f\n", std::string(what).c_str(), std::string(against).c_str(), ratio, limit);
+  std::printf("%-56s %-44s %8.3f %8.2f\n", std::string(what).c_str(), std::string(against).c_str(), ratio, limit);
   std::fflush(stdout);
   CHECK(ratio <= limit);
 }
