@@ -100,21 +100,25 @@ std::optional<Utf16Text> FindUtf16(std::string_view bytes) {
   return found;
 }
 
+// The functions that look at every byte of a file take a word of four at a time, in the machine's own order, which is
+// little-endian.
+constexpr std::size_t kWordLength = sizeof(std::uint32_t);
+
+std::uint32_t WordAt(std::string_view bytes, std::size_t at) {
+  std::uint32_t word;
+  std::memcpy(&word, bytes.data() + at, kWordLength);
+  return word;
+}
+
 // Whether UTF-16 `bytes`, of even length, hold a surrogate, paired or not. It looks at every unit of a file, so it
 // takes two words of two units at a time, and looks closer only at units from U+8000 on, among which the surrogates
 // lie: those whose high five bits are 11011.
 bool HoldsSurrogate(std::string_view bytes, ByteOrder order) {
-  constexpr std::size_t kWordLength = sizeof(std::uint32_t);
   constexpr std::uint32_t kLowBitOfUnits = 0x00010001, kHighBitOfUnits = 0x80008000;
-  // Where the bits lie in a word that is read in the machine's own order, which is little-endian.
+  // Where the bits lie in a word.
   const bool little = order == ByteOrder::LittleEndian;
   const std::uint32_t mask = little ? 0xF800F800 : 0x00F800F8, surrogate = little ? 0xD800D800 : 0x00D800D8;
   const std::uint32_t from_8000 = little ? kHighBitOfUnits : 0x00800080;
-  const auto word_at = [&bytes](std::size_t at) {
-    std::uint32_t word;
-    std::memcpy(&word, bytes.data() + at, kWordLength);
-    return word;
-  };
   const auto holds_surrogate = [&](std::uint32_t word) {
     // A unit of `differs` is 0 where that of the word is a surrogate.
     const std::uint32_t differs = (word & mask) ^ surrogate;
@@ -122,11 +126,11 @@ bool HoldsSurrogate(std::string_view bytes, ByteOrder order) {
   };
   std::size_t at = 0;
   for (; at + 2 * kWordLength <= bytes.size(); at += 2 * kWordLength) {
-    const std::uint32_t first = word_at(at), second = word_at(at + kWordLength);
+    const std::uint32_t first = WordAt(bytes, at), second = WordAt(bytes, at + kWordLength);
     if (((first | second) & from_8000) != 0 && (holds_surrogate(first) || holds_surrogate(second))) return true;
   }
   for (; at + kWordLength <= bytes.size(); at += kWordLength) {
-    if (holds_surrogate(word_at(at))) return true;
+    if (holds_surrogate(WordAt(bytes, at))) return true;
   }
   if (at == bytes.size()) return false;
   const wchar_t unit = Utf16Unit(bytes.substr(at), order);
@@ -134,9 +138,8 @@ bool HoldsSurrogate(std::string_view bytes, ByteOrder order) {
 }
 
 // Whether 8-bit `bytes` hold something to convert, a tab or, in UTF-8, the first byte of a surrogate, U+FFFE or U+FFFF,
-// and no NUL, without which they are no text. Four bytes at a time, since it looks at every byte of a file.
+// and no NUL, without which they are no text.
 bool NeedsConverting(std::string_view bytes, bool utf8) {
-  constexpr std::size_t kWordLength = sizeof(std::uint32_t);
   constexpr std::uint32_t kEach = 0x01010101, kHighBits = 0x80808080;
   const auto has_zero_byte = [](std::uint32_t word) { return (word - kEach) & ~word & kHighBits; };
   // The two leads differ in one bit only.
@@ -146,8 +149,7 @@ bool NeedsConverting(std::string_view bytes, bool utf8) {
   bool found = false;
   std::size_t at = 0;
   for (; at + kWordLength <= bytes.size(); at += kWordLength) {
-    std::uint32_t word;
-    std::memcpy(&word, bytes.data() + at, kWordLength);
+    const std::uint32_t word = WordAt(bytes, at);
     if (has_zero_byte(word)) return false;
     found = found || has_zero_byte(word ^ kTabs) || (utf8 && has_zero_byte((word & ~kLeadsDiffer) ^ kLeads));
   }
