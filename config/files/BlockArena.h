@@ -8,9 +8,8 @@
 
 namespace bv {
 
-// Hands out memory from blocks of a fixed size, and gives it back only when it goes itself. Unlike a monotonic buffer
-// it never takes more than one block at a time beyond what it was asked for, so that the heap can give it memory that
-// was in use before, and a large request gets a block of its own.
+// Hands out memory from blocks of a fixed size, and gives it back only when it goes itself. Unlike a monotonic buffer,
+// whose blocks grow, it leaves at most a block's end unused, and a large request gets a block of its own.
 class TBlockArena final : public std::pmr::memory_resource {
  public:
   static constexpr std::size_t kBlockSize = 64 * 1024;
