@@ -148,8 +148,11 @@ bool NeedsConverting(std::string_view bytes, bool utf8) {
   constexpr std::uint32_t kTabs = std::uint32_t{'\t'} * kEach;
   bool found = false;
   std::size_t at = 0;
+  // Bytes below this, among them NUL and tab, are rare in a file, and the leads are not ASCII.
+  constexpr std::uint32_t kBelowLineFeed = std::uint32_t{'\n'} * kEach;
   for (; at + kWordLength <= bytes.size(); at += kWordLength) {
     const std::uint32_t word = WordAt(bytes, at);
+    if ((word & kHighBits) == 0 && ((word - kBelowLineFeed) & ~word & kHighBits) == 0) continue;
     if (has_zero_byte(word)) return false;
     found = found || has_zero_byte(word ^ kTabs) || (utf8 && has_zero_byte((word & ~kLeadsDiffer) ^ kLeads));
   }

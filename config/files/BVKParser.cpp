@@ -91,7 +91,7 @@ class TreeBuilder : NonCopyable {
       current_ = root_.get();
     }
     // Without the defaults that a document type would add.
-    if (const int count = XML_GetSpecifiedAttributeCount(parser_.Get()) / 2) {
+    if (const int count = *attributes ? XML_GetSpecifiedAttributeCount(parser_.Get()) / 2 : 0) {
       current_->ReserveAttributes(count);
       for (const XML_Char* const* attribute = attributes; attribute != attributes + 2 * count; attribute += 2) {
         current_->AppendAttribute(attribute[0], attribute[1]);
