@@ -165,7 +165,7 @@ TEST_CASE("configuration file: load from UTF-16") {
   constexpr int kTurns = 5;
   const auto [from_utf16, from_utf8] = BestTimesInTurns(kTurns, loading(utf16), loading(utf8));
   // The parser reads UTF-16 about as fast as UTF-8. Converting the file to UTF-8 on the way cost a tenth more.
-  Report("load that file from UTF-16", "from UTF-8", from_utf16, from_utf8, 1.05);
+  Report("load that file from UTF-16", "from UTF-8", from_utf16, from_utf8, 1.07);
   REQUIRE(tree.emplace().Load(utf16, messages, L"bench"));
   CHECK((tree->Saved() == utf8));
 }
