@@ -141,18 +141,21 @@ bool HoldsSurrogate(std::string_view bytes, ByteOrder order) {
 // and no NUL, without which they are no text.
 bool NeedsConverting(std::string_view bytes, bool utf8) {
   constexpr std::uint32_t kEach = 0x01010101, kHighBits = 0x80808080;
-  const auto has_zero_byte = [](std::uint32_t word) { return (word - kEach) & ~word & kHighBits; };
+  // Whether a byte of the word is below `bound`, which is at most 0x80.
+  const auto has_byte_below = [](std::uint32_t word, std::uint32_t bound) {
+    return ((word - bound * kEach) & ~word & kHighBits) != 0;
+  };
+  const auto has_zero_byte = [&](std::uint32_t word) { return has_byte_below(word, 1); };
   // The two leads differ in one bit only.
   constexpr auto kLeadsDiffer = static_cast<std::uint32_t>(kSurrogateLead ^ kNoncharacterLead) * kEach;
   constexpr auto kLeads = static_cast<std::uint32_t>(static_cast<unsigned char>(kSurrogateLead)) * kEach;
   constexpr std::uint32_t kTabs = std::uint32_t{'\t'} * kEach;
   bool found = false;
   std::size_t at = 0;
-  // Bytes below this, among them NUL and tab, are rare in a file, and the leads are not ASCII.
-  constexpr std::uint32_t kBelowLineFeed = std::uint32_t{'\n'} * kEach;
   for (; at + kWordLength <= bytes.size(); at += kWordLength) {
     const std::uint32_t word = WordAt(bytes, at);
-    if ((word & kHighBits) == 0 && ((word - kBelowLineFeed) & ~word & kHighBits) == 0) continue;
+    // Bytes below the line feed, among them NUL and tab, are rare in a file, and the leads are not ASCII.
+    if ((word & kHighBits) == 0 && !has_byte_below(word, '\n')) continue;
     if (has_zero_byte(word)) return false;
     found = found || has_zero_byte(word ^ kTabs) || (utf8 && has_zero_byte((word & ~kLeadsDiffer) ^ kLeads));
   }
