@@ -9,7 +9,8 @@ class TFastMemoryStream : public TMemoryStream {
  public:
   explicit TFastMemoryStream(bool large = false) : GrowStep(large ? kLargeStep : kSmallStep) {}
 
-  // The capacity grows to multiples of this many bytes, a power of two.
+  // The capacity grows to multiples of this many bytes, a power of two, and by at least half of itself, so that it
+  // stays below one and a half times the size plus one step.
   const int GrowStep;
 
  protected:

@@ -1,6 +1,7 @@
 #include "foundation/BVException.h"
 #include "foundation/FastMemoryStream.h"
 #include "foundation/_4Math.h"
+#include "platform/core/Exception.h"
 #include "tests/support/Test.h"
 
 namespace bv::test {
@@ -25,6 +26,32 @@ TEST_CASE("a fast memory stream grows in its steps") {
     CHECK((stream.Bytes().starts_with("xy") && stream.Bytes().ends_with("yz")));
     stream.SetSize(0);
     CHECK(stream.Capacity() == 0);
+  }
+}
+
+TEST_CASE("a fast memory stream grows in proportion to its size, and keeps its content when it cannot grow") {
+  constexpr std::size_t kSize = 4 << 20;
+  for (const auto& [large, step] : {std::pair{false, 8192u}, {true, 32768u}}) {
+    TFastMemoryStream stream(large);
+    const std::string piece(100, 'x');
+    std::size_t capacity = 0;
+    while (stream.Size() < kSize) {
+      stream.Write(piece);
+      if (stream.Capacity() == capacity) continue;
+      CAPTURE(stream.Size());
+      CHECK(stream.Capacity() % step == 0);
+      CHECK(stream.Capacity() >= capacity + capacity / 2);
+      CHECK(stream.Capacity() < stream.Size() + stream.Size() / 2 + step);
+      capacity = stream.Capacity();
+    }
+
+    stream.SetPosition(3);
+    const std::string_view bytes = stream.Bytes();
+    CHECK(Thrown<EStreamError>([&] { stream.SetSize(INT32_MAX); }) ==
+          L"Expandieren des Speicher-Stream wegen Speichermangel nicht möglich");
+    CHECK((stream.Bytes().data() == bytes.data() && stream.Bytes().size() == bytes.size()));
+    CHECK(stream.Capacity() == capacity);
+    CHECK(stream.Position() == 3);
   }
 }
 
