@@ -92,9 +92,16 @@ class Parser {
   const HtmlStyle& Style() const { return open_.back().Style; }
 
   void AddMarkUp(std::wstring_view text) {
+    // The length of an end of the text known to hold no "-->": a comment that begins in it does not end either, so
+    // that however many comments do not end, the text is searched for their ends once.
+    std::size_t without_comment_end = 0;
     for (std::size_t at = 0; (at = text.find(L'<', at)) != text.npos;) {
-      const std::optional<HtmlTag> tag = ReadHtmlTag(text.substr(at));
+      const std::wstring_view rest = text.substr(at);
+      const bool comment = rest.starts_with(kHtmlCommentStart);
+      const std::optional<HtmlTag> tag =
+          comment && rest.size() <= without_comment_end ? std::nullopt : ReadHtmlTag(rest);
       if (!tag) {
+        if (comment) without_comment_end = rest.size();
         ++at;
         continue;
       }

@@ -58,7 +58,7 @@ std::wstring HtmlTag::Attribute(std::wstring_view name) const {
 }
 
 std::optional<HtmlTag> ReadHtmlTag(std::wstring_view text) {
-  if (text.starts_with(L"<!--")) {
+  if (text.starts_with(kHtmlCommentStart)) {
     constexpr std::wstring_view kEnd = L"-->";
     const std::size_t end = text.find(kEnd);
     return end == text.npos ? std::nullopt : std::optional(HtmlTag{.Length = end + kEnd.size()});

@@ -25,6 +25,9 @@ struct HtmlTag {
   std::vector<std::pair<std::wstring_view, std::wstring_view>> Attributes;
 };
 
+// A comment begins with this and ends at the first "-->" from its "<" on, so that "<!-->" is a whole one.
+inline constexpr std::wstring_view kHtmlCommentStart = L"<!--";
+
 // The tag or comment at the "<" with which `text` begins. Nothing for an unknown element or a tag that does not end.
 std::optional<HtmlTag> ReadHtmlTag(std::wstring_view text);
 

@@ -36,6 +36,7 @@ std::wstring Outline(const THtmlLayout& layout) {
 TEST_CASE("mark-up leaves the plain text, and what is no mark-up stays in it") {
   const std::pair<std::wstring_view, std::wstring_view> cases[] = {
       {L"<html> <B>a</b>\r\n\t b <!-- <b> --></html>", L"a b"},
+      {L"<!-->a<!--->b<!-- <b>c</b> <!-- d<!-", L"ab<!-- c <!-- d<!-"},
       {L"a <br/> b<BR><br>c", L"a\r\nb\r\n\r\nc"},
       {L"a<p>b<p align=right>c</p> d<p></p>", L"a\r\nb\r\nc\r\nd"},
       {L"&auml;&Uuml;&szlig;&yuml;&euro;&lt;b&gt;&amp;lt;&#160;&#xE4;", L"äÜßÿ€<b>&lt; ä"},
