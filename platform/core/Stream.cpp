@@ -87,17 +87,21 @@ void TMemoryStream::SetSize(std::int64_t size) {
   position_ = std::min(position_, size_);
 }
 
-std::size_t TMemoryStream::Realloc(std::size_t requested) const {
-  return requested > capacity_ ? std::max(requested, capacity_ + capacity_ / 2) : requested;
+std::size_t TMemoryStream::Realloc(std::size_t requested, bool spare) const {
+  return spare && requested > capacity_ ? std::max(requested, capacity_ + capacity_ / 2) : requested;
 }
 
 void TMemoryStream::SetCapacity(std::int64_t requested) {
   if (requested > kMaxMemorySize) RaiseOutOfMemory();
-  const std::size_t capacity = requested > 0 ? Realloc(static_cast<std::size_t>(requested)) : 0;
+  std::size_t capacity = requested > 0 ? Realloc(static_cast<std::size_t>(requested), true) : 0;
   if (capacity == capacity_) return;
   char* memory = nullptr;
   if (capacity > 0) {
     memory = static_cast<char*>(std::realloc(memory_.get(), capacity));
+    if (!memory) {
+      const std::size_t least = Realloc(static_cast<std::size_t>(requested), false);
+      if (least < capacity) memory = static_cast<char*>(std::realloc(memory_.get(), capacity = least));
+    }
     if (!memory) RaiseOutOfMemory();
     std::ignore = memory_.release();  // realloc has taken it
   }

@@ -55,9 +55,10 @@ class TMemoryStream : public TStream {
   std::string_view Bytes() const { return {memory_.get(), size_}; }
 
  protected:
-  // Decides the capacity to reallocate to when `requested` bytes, more than 0, are needed. When that much memory is
-  // not to be had, the stream stays as it was and EStreamError is thrown.
-  virtual std::size_t Realloc(std::size_t requested) const;
+  // Decides the capacity to reallocate to when `requested` bytes, more than 0, are needed: with `spare`, room for
+  // the writes to come; without, the least that the stream takes for them. When the spare room is not to be had, the
+  // least is asked for; when that is not to be had either, the stream stays as it was and EStreamError is thrown.
+  virtual std::size_t Realloc(std::size_t requested, bool spare) const;
 
  private:
   struct Free {

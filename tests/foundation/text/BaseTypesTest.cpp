@@ -2,6 +2,7 @@
 #include "foundation/FastMemoryStream.h"
 #include "foundation/_4Math.h"
 #include "platform/core/Exception.h"
+#include "tests/support/AddressSpace.h"
 #include "tests/support/Test.h"
 
 namespace bv::test {
@@ -53,6 +54,22 @@ TEST_CASE("a fast memory stream grows in proportion to its size, and keeps its c
     CHECK(stream.Capacity() == capacity);
     CHECK(stream.Position() == 3);
   }
+}
+
+TEST_CASE("a memory stream that has no room to grow by half grows by what it needs") {
+  constexpr std::size_t kSize = 64 << 20, kRoomLeft = 80 << 20;
+  TFastMemoryStream fast;
+  TMemoryStream plain;
+  for (TMemoryStream* stream : {static_cast<TMemoryStream*>(&fast), &plain}) {
+    stream->SetSize(kSize);
+    const AddressSpaceTaken taken(kRoomLeft);
+    stream->SetPosition(kSize);
+    stream->Write("x");
+    CHECK(stream->Size() == kSize + 1);
+    CHECK(stream->Capacity() < kSize + kSize / 4);
+  }
+  CHECK(fast.Capacity() == kSize + fast.GrowStep);
+  CHECK(plain.Capacity() == kSize + 1);
 }
 
 TEST_CASE("halves round away from zero") {
