@@ -83,6 +83,7 @@ class TypeConfigWriter {
 
 void TKivConfig::WriteFieldTypeConfiguration(std::wstring_view path, const TKivDataBaseField& field) {
   const std::wstring root = Concat({path, L"\\TypeConfiguration"});
+  OneChange change(*this);
   DeleteKey(root);
 
   TypeConfigWriter writer(*this, root);

@@ -1,9 +1,10 @@
 // A configuration document: one file and its tree, kept in step, with the typed operations of IKivConfigNat.
 //
 // The file is read again when another process has changed it or the last read has grown old. A change is saved at
-// once or, inside an update bracket, at its end; a save that fails throws and leaves the file whole, and changes to a
-// read-only file are dropped without a word. When the file cannot be parsed the user is shown why and BVException is
-// thrown; the previous tree stays, and every change throws until the file has been read again.
+// once or, inside an update bracket or a write of several values, at its end; a save that fails throws and leaves the
+// file whole, and changes to a read-only file are dropped without a word. When the file cannot be parsed the user is
+// shown why and BVException is thrown; the previous tree stays, and every change throws until the file has been read
+// again.
 //
 // No save undoes what another process has written: when the file turns out not to be the one that was read, it is read
 // again and the unsaved changes are made anew on top of it.
@@ -41,6 +42,12 @@ class TKivConfigXMLFast : public TComponent {
   // Opening the outermost bracket reads the file. An EndCache without an open bracket does nothing.
   void BeginCache();
   void EndCache();
+
+  // Open and close a write of several values (see OneChange) that the file takes as one change: outside a bracket it
+  // is saved and read again once, when the outermost closes, as after a single write. Opening reads nothing, and an
+  // EndChange without an open one does nothing.
+  void BeginChange() { ++ChangeDepth; }
+  void EndChange();
 
   // ---- Values
 
@@ -118,14 +125,34 @@ class TKivConfigXMLFast : public TComponent {
   // A change of a tree that can be made again later, so it owns its arguments. Returns whether a save is due.
   using Edit = std::function<bool(TBVKConnector&)>;
 
+  // An element's text, or with a name one of its attributes.
+  struct WrittenValue {
+    std::wstring Key;
+    std::optional<std::wstring> Attribute;
+  };
+  // A value as it was before a read of the file would have changed it.
+  struct ValueAsWritten {
+    const WrittenValue* Value;
+    std::wstring Text;
+  };
+
   // Whole seconds after which the file is read again in any case.
   static constexpr int ReloadAge = 599;
   static constexpr std::wstring_view kVersionAttribute = L"Version";
 
   // Precedes every access to the tree.
   void CheckReload(Access access);
-  // Every change of the tree goes through here.
-  void Change(Edit edit);
+  // Every change of the tree goes through here, with the value that it writes when a read of the saved file may give
+  // that back otherwise (see ValueToReadBack).
+  void Change(Edit edit, std::optional<WrittenValue> written = std::nullopt);
+  // `value` as the text of the element at `key`, or as its attribute, when a read of the saved file may give it back
+  // otherwise; none when it reads back as written.
+  static std::optional<WrittenValue> ValueToReadBack(std::wstring_view key, std::optional<std::wstring_view> attribute,
+                                                     std::wstring_view value);
+  // Gives the values written since the file was read what a read of the saved file gives back, as they are when single
+  // writes make the next change. Returns those that this changed.
+  std::vector<ValueAsWritten> ReadBackValues();
+  void RestoreValues(const std::vector<ValueAsWritten>& values);
   void FileChanged();
 
   void ReadXmlFile();
@@ -136,6 +163,8 @@ class TKivConfigXMLFast : public TComponent {
   bool WriteOverKnownContent();
 
   bool InBracket() const { return BracketDepth > 0; }
+  // Whether a change is held back for the end of a bracket or of a write of several values.
+  bool Collecting() const { return InBracket() || change_collects_; }
   bool IsFileNewer() const;
   std::optional<FileStamp> StampOnDisk() const;
   void ShowParserMessages();
@@ -152,6 +181,9 @@ class TKivConfigXMLFast : public TComponent {
   // Not empty while the file cannot be parsed.
   TWideStringList ParserMessages;
   int BracketDepth = 0;
+  // Writes of several values that are open, and whether one of them holds a change that the file lacks.
+  int ChangeDepth = 0;
+  bool change_collects_ = false;
   // The tree holds a change that the file lacks.
   bool Dirty = false;
   // Reads in a row that found the file missing.
@@ -162,6 +194,10 @@ class TKivConfigXMLFast : public TComponent {
   std::optional<std::string> known_content_;
   // What has been done to the tree since then.
   std::vector<Edit> unsaved_edits_;
+  // The values written since the file was read that a read may give back otherwise, and whether single writes would
+  // have read the file again since then, where a write of several values has not.
+  std::vector<WrittenValue> unread_values_;
+  bool read_back_due_ = false;
   // Other windows' handlers may run while a save waits or the error form is shown. They make do with the tree as it is.
   bool reread_suspended_ = false;
 };

@@ -37,9 +37,10 @@ std::wstring TKivConfigXMLFast::ReadRaw(std::wstring_view key, std::wstring_view
 }
 
 void TKivConfigXMLFast::WriteRaw(std::wstring_view key, std::wstring_view text) {
-  Change([key = std::wstring(key), text = std::wstring(text)](TBVKConnector& tree) {
+  Edit edit = [key = std::wstring(key), text = std::wstring(text)](TBVKConnector& tree) {
     return tree.SetElementText(key, text);
-  });
+  };
+  Change(std::move(edit), ValueToReadBack(key, std::nullopt, text));
 }
 
 RawData TKivConfigXMLFast::ReadRawData(std::wstring_view key) { return DecodeValue(ReadRaw(key, {})); }
@@ -145,9 +146,10 @@ bool TKivConfigXMLFast::ReadBoolAttribute(std::wstring_view key, std::wstring_vi
 }
 
 void TKivConfigXMLFast::WriteAttribute(std::wstring_view key, std::wstring_view name, std::wstring_view value) {
-  Change([key = std::wstring(key), name = std::wstring(name), value = std::wstring(value)](TBVKConnector& tree) {
+  Edit edit = [key = std::wstring(key), name = std::wstring(name), value = std::wstring(value)](TBVKConnector& tree) {
     return tree.SetAttribute(key, name, value);
-  });
+  };
+  Change(std::move(edit), ValueToReadBack(key, name, value));
 }
 
 void TKivConfigXMLFast::DeleteAttribute(std::wstring_view key, std::wstring_view name) {
@@ -178,6 +180,7 @@ void TKivConfigXMLFast::ReadRectList(std::wstring_view key, std::span<RECT> rect
 
 void TKivConfigXMLFast::WriteRectList(std::wstring_view key, std::span<const RECT> rects) {
   const std::wstring list_key = PartPath(key, kRectListKey);
+  OneChange change(*this);
   DeleteKey(list_key);
   WriteAttribute(list_key, kRectCountAttribute, IntToStr(std::ssize(rects) - 1));
   for (int i = 0; i < std::ssize(rects); ++i) {

@@ -22,13 +22,14 @@ bool SameList(void (IKivConfigNat::*read)(std::wstring_view, TWideStringList&), 
   return of_a == of_b;
 }
 
-// Closes a bracket of each document, also of those after one whose save fails. The first error passes on.
+// Closes a bracket, or a write of several values, of each document, also of those after one whose save fails. The
+// first error passes on.
 template <class Documents>
-void EndBrackets(const Documents& documents) {
+void EndBrackets(const Documents& documents, void (TKivConfigXMLFast::*end)() = &TKivConfigXMLFast::EndCache) {
   std::exception_ptr first_error;
   for (TKivConfigXMLFast* document : documents) {
     try {
-      document->EndCache();
+      (document->*end)();
     } catch (...) {
       if (!first_error) first_error = std::current_exception();
     }
@@ -122,6 +123,13 @@ int TKivConfigNat::EndCache() {
   EndBrackets(Documents);
   return 0;
 }
+
+// A document mounted meanwhile ignores the end of a write that it has not seen begin.
+void TKivConfigNat::BeginChange() {
+  for (MountedDocument* document : Documents) document->BeginChange();
+}
+
+void TKivConfigNat::EndChange() { EndBrackets(Documents, &TKivConfigXMLFast::EndChange); }
 
 // The store's own state
 

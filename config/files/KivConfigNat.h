@@ -71,6 +71,10 @@ class TKivConfigNat : public TKivConfigStore {
   void ExtractTexte(TWideStringList& lines, const TWideStringList* languages) override;
   void WriteRawData(std::wstring_view key, ValueType type, std::wstring_view value) override;
 
+  // On every mounted document.
+  void BeginChange() override;
+  void EndChange() override;
+
  private:
   class MountedDocument;
 

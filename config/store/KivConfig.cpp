@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "config/catalogue/KIVDataBaseDescription.h"
+#include "config/store/KivConfigStore.h"
 #include "foundation/UnicodeHelper.h"
 
 namespace bv {
@@ -58,6 +59,14 @@ bool TKivConfig::SetMainConfigFile(std::wstring_view file_name, bool raise_on_er
   const bool mounted = RequireStore().SetMainConfigFile(file_name, raise_on_error);
   Refresh();
   return mounted;
+}
+
+void TKivConfig::BeginChange() {
+  if (auto* store = dynamic_cast<TKivConfigStore*>(Store)) store->BeginChange();
+}
+
+void TKivConfig::EndChange() {
+  if (auto* store = dynamic_cast<TKivConfigStore*>(Store)) store->EndChange();
 }
 
 void TKivConfig::CopyFrom(TKivConfig& source, std::wstring_view key) {

@@ -36,7 +36,7 @@ class TKivConfig : public TComponent, public NonCounting<IKivConfigNat> {
 
   // Appends the tables of the catalogue database of that version to `description`.
   virtual void BuildDataBaseDescription(TKivDataBaseDescription& description, long double version);
-  // Stores the settings that belong to the field's data type below `path`.
+  // Stores the settings that belong to the field's data type below `path`, in one change of the file.
   virtual void WriteFieldTypeConfiguration(std::wstring_view path, const TKivDataBaseField& field);
 
   // The configured languages of each kind; "DE" when there are none. With `all_in_authoring` the authoring edition
@@ -61,7 +61,8 @@ class TKivConfig : public TComponent, public NonCounting<IKivConfigNat> {
 
   // The texts stored below `key`. Viewer languages without one get the translation of `german_text`, if that is given.
   void ReadMultiSprache(std::wstring_view key, TKivMultiSprache& texts, std::wstring_view german_text);
-  // Replaces the texts stored below `key`. Empty texts and the default text are not stored.
+  // Replaces the texts stored below `key`, in one change of the file (see OneChange). Empty texts and the default text
+  // are not stored.
   void WriteMultiSprache(std::wstring_view key, const TKivMultiSprache& texts);
   // Makes `texts` the translations of `german_text` into every viewer language.
   void TranslateMultiSprache(TKivMultiSprache& texts, std::wstring_view german_text);
@@ -164,7 +165,13 @@ class TKivConfig : public TComponent, public NonCounting<IKivConfigNat> {
   IKivConfigNat* Store = nullptr;
 
  private:
+  template <class>
+  friend class OneChange;
+
   IKivConfigNat& RequireStore() const;
+  // A write of several values, for a store that knows one; over the host nothing.
+  void BeginChange();
+  void EndChange();
 
   std::wstring MapKeyForRead(std::wstring_view key);
   std::wstring MapKeyForWrite(std::wstring_view key);

@@ -50,7 +50,8 @@ class IKivConfigNat : public IInterface {
 
   // Open and close an update bracket (see UpdateBracket); brackets nest. Inside one, changes are collected and the
   // files are not examined; the outermost EndCache writes each changed file once. Outside, every change is written at
-  // once. The result, as that of Refresh, is the host's; 0 where there is none.
+  // once, and the file store takes an operation that writes several values as one change. The result, as that of
+  // Refresh, is the host's; 0 where there is none.
   virtual int BeginCache() = 0;
   virtual int EndCache() = 0;
 

@@ -117,6 +117,7 @@ void TKivConfig::ReadMultiSprache(std::wstring_view key, TKivMultiSprache& texts
 }
 
 void TKivConfig::WriteMultiSprache(std::wstring_view key, const TKivMultiSprache& texts) {
+  OneChange change(*this);
   DeleteSubKeys(key);
   WriteAttribute(key, kMultiSpracheAttribute, texts.IsFile() ? kMultiSpracheFile : kMultiSpracheText);
   for (int i = 0; i < texts.Count(); ++i) {

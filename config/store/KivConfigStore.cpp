@@ -3,6 +3,7 @@
 #include "config/store/ConfigText.h"
 #include "config/store/KeyTree.h"
 #include "config/store/KivConfig.h"
+#include "config/store/UpdateBracket.h"
 #include "foundation/BVException.h"
 #include "foundation/SpecialFolders.h"
 #include "foundation/_4Paths.h"
@@ -66,7 +67,9 @@ void TKivConfigStore::ReadAllSubKeys(std::wstring_view key, TWideStringList& lis
 }
 
 void TKivConfigStore::CopyFrom(TKivConfig& source, std::wstring_view key) {
-  if (!source.ForwardsTo(*this)) CopyKeys(source, *this, key);
+  if (source.ForwardsTo(*this)) return;
+  OneChange change(*this);
+  CopyKeys(source, *this, key);
 }
 
 // Numbers and typed attributes
@@ -105,6 +108,7 @@ void TKivConfigStore::WriteFloatAttribute(std::wstring_view key, std::wstring_vi
 // Fonts
 
 void TKivConfigStore::WriteFont(std::wstring_view key, const TFont& font) {
+  OneChange change(*this);
   WriteInteger(PartPath(key, kFontCharSet), font.Charset());
   WriteString(PartPath(key, kFontColor), ColorToString(font.Color()));
   WriteString(PartPath(key, kFontName), font.Name());

@@ -36,6 +36,11 @@ class TKivConfigStore : public TComponent, public NonCounting<IKivConfigNat> {
   std::wstring MakeRelativeFileName(std::wstring_view key, std::wstring_view file_name) override;
   bool GetUseLocalPath() override;
 
+  // Open and close a write of several values (see OneChange), which each file that it changes takes as one change.
+  // Here they do nothing: the store over the host sends each write as it comes, and nothing more.
+  virtual void BeginChange() {}
+  virtual void EndChange() {}
+
  protected:
   // `place` is where the store runs, as its refusals name it: "Exe" or "Plugin". It must outlive the store.
   explicit TKivConfigStore(std::wstring_view place) : place_(place) {}

@@ -1,9 +1,12 @@
+#include "config/catalogue/KIVDataBaseDescription.h"
+#include "config/files/KivConfigNat.h"
 #include "foundation/WideRegistry.h"
 #include "platform/core/Exception.h"
 #include "platform/core/Stream.h"
 #include "tests/config/StoreContract.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/Windows.h"
+#include "ui/translation/KivTypes.h"
 
 namespace bv::test {
 namespace {
@@ -122,6 +125,78 @@ TEST_CASE("a file mounted inside a bracket takes part in the next one") {
   CHECK_FALSE(Has(late, "collected"));
   config->ClearFiles();
   CHECK(Has(late, "collected"));
+}
+
+TEST_CASE("a write of several values saves its file once, and leaves it as single writes do") {
+  // Each save backs the project up as it was: after one save, the backup is the file from before the write.
+  const std::string ballast = "<Ballast>s" + std::string(500, 'x') + "</Ballast>";
+  const auto file = [&](std::string_view elements) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<BRENVIK>\r\n" + std::string(elements) + "\r\n" + ballast +
+           "\r\n</BRENVIK>";
+  };
+  const ConfigFile source(R"(<K A="1"><L>i5</L></K>)");
+  TFont font;
+  font.SetName(L"Courier New");
+  font.SetSize(12);
+  font.SetColor(clNavy);
+  TKivMultiSprache texts;
+  // A line feed of its own reads back as a line break: a later write of single values saves it so.
+  texts.SetText(L"EN", L"Yes\nno");
+  texts.SetText(L"DE", L"Ja");
+  TKivMultiSprache broken;
+  broken.SetText(L"EN", L"Yes");
+  broken.SetText(L"A\\\\B", L"-");
+  broken.SetText(L"FR", L"Oui");
+  TKivDataBaseField field;
+  field.SetDataType(TKivFieldDataType::Boolean);
+
+  const struct {
+    std::string_view Name;
+    std::function<void(TKivConfigExe&)> Write;
+    std::string_view Expected;
+    std::wstring_view Thrown = L"(nothing thrown)";
+  } cases[] = {
+      {"WriteRect",
+       [](TKivConfigExe& c) {
+         c.WriteRect(L"K", {1, 2, 3, 4});
+       },
+       "<K>\r\n<Rect Count=\"0\">\r\n"
+       "<TRect0 Top=\"2\" Left=\"1\" Right=\"3\" Bottom=\"4\"></TRect0>\r\n</Rect>\r\n</K>"},
+      {"WriteFont", [&](TKivConfigExe& c) { c.WriteFont(L"K", font); },
+       "<K>\r\n<Rect Count=\"1\">\r\n<TRect0 Top=\"9\"></TRect0>\r\n</Rect>\r\n<TFont>\r\n<CharSet>i1</CharSet>\r\n"
+       "<Color>sclNavy</Color>\r\n<Name>sCourier New</Name>\r\n<Pitch>i0</Pitch>\r\n<Size>i12</Size>\r\n"
+       "<Style>i0</Style>\r\n</TFont>\r\n</K>"},
+      {"WriteMultiSprache", [&](TKivConfigExe& c) { c.WriteMultiSprache(L"K", texts); },
+       "<K BVSP=\"ML\">\r\n<EN>sYes&#x0D;&#x0A;no</EN>\r\n<DE>sJa</DE>\r\n</K>"},
+      {"WriteMultiSprache that fails on its way", [&](TKivConfigExe& c) { c.WriteMultiSprache(L"K", broken); },
+       "<K BVSP=\"ML\">\r\n<EN>sYes</EN>\r\n</K>", L"Leere Tagnamen sind nicht zulässig"},
+      {"WriteFieldTypeConfiguration", [&](TKivConfigExe& c) { c.WriteFieldTypeConfiguration(L"K", field); },
+       "<K>\r\n<Rect Count=\"1\">\r\n<TRect0 Top=\"9\"></TRect0>\r\n</Rect>\r\n<TypeConfiguration>\r\n"
+       "<BoolVisVariant>i0</BoolVisVariant>\r\n</TypeConfiguration>\r\n</K>"},
+      {"the store's own CopyFrom",
+       [&](TKivConfigExe& c) {
+         const auto store = CreateScoped<TKivConfigNat>();
+         store->SetMainConfigFile(c.GetMainConfigFile(), true);
+         store->CopyFrom(*source, L"K");
+       },
+       "<K A=\"1\">\r\n<L>i5</L>\r\n</K>"},
+  };
+  for (const auto& c : cases) {
+    CAPTURE(c.Name);
+    const ConfigFile config("<K><Rect Count='1'><TRect0 Top='9'/></Rect></K>" + ballast);
+    const std::string before = ReadBytes(config.Path);
+    CHECK(Thrown([&] { c.Write(*config); }) == c.Thrown);
+    CHECK(ReadBytes(config.Folder / L"Main.~bvk") == before);
+    CHECK(ReadBytes(config.Path) == file(c.Expected));
+  }
+
+  // As single writes do, none leaves a change of a read-only file in what is read.
+  const ConfigFile config("<K><Rect Count='0'><TRect0 Top='9'/></Rect></K>");
+  REQUIRE(SetFileAttributesW(config.Path.c_str(), FILE_ATTRIBUTE_READONLY));
+  config->WriteRect(L"K", {1, 2, 3, 4});
+  RECT rect{};
+  config->ReadRect(L"K", rect);
+  CHECK(rect == RECT{0, 9, 0, 0});
 }
 
 TEST_CASE("CopyFrom loses nothing when its source cannot be read") {

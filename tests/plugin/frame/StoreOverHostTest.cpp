@@ -7,6 +7,7 @@
 #include "tests/config/StoreContract.h"
 #include "tests/plugin/TestHost.h"
 #include "tests/support/Mutator.h"
+#include "ui/translation/KivTypes.h"
 
 namespace bv::test {
 namespace {
@@ -43,6 +44,8 @@ TEST_CASE_FIXTURE(Connected, "the store over the host keeps the contract of a st
 TEST_CASE_FIXTURE(Connected, "each operation sends its command with the arguments of the protocol") {
   TKivConfig& c = *Config;
   TWideStringList list;
+  TKivMultiSprache texts;
+  texts.SetText(L"EN", L"Yes");
   const std::pair<std::function<void()>, std::string_view> rows[] = {
       {[&] { c.ReadBool(L"Kä", true); }, "5 'K\xC3\xA4' '1' '';"},
       {[&] { c.WriteBool(L"K", false); }, "6 'K' '0' '';"},
@@ -73,6 +76,11 @@ TEST_CASE_FIXTURE(Connected, "each operation sends its command with the argument
       {[&] { c.HasAttributeOnPath(L"K", L"N", L"V"); }, "128 'K' 'N' 'V';"},
       {[&] { c.DisableFileForKey(L"K", true); }, "130 'K' '1' '';"},
       {[&] { c.DeleteAttribute(L"K", L"N"); }, "131 'K' 'N' null;"},
+      // A write of several values sends each as it comes, and no bracket.
+      {[&] { c.WriteFont(L"K", TFont()); },
+       "10 'K\\TFont\\CharSet' '1' null;102 'K\\TFont\\Color' 'clWindowText' null;102 'K\\TFont\\Name' 'Tahoma' null;"
+       "10 'K\\TFont\\Pitch' '0' null;10 'K\\TFont\\Size' '8' null;10 'K\\TFont\\Style' '0' null;"},
+      {[&] { c.WriteMultiSprache(L"K", texts); }, "112 'K' '' null;121 'K' 'BVSP' 'ML';102 'K\\EN' 'Yes' null;"},
   };
   Answer({});
   for (const auto& [operation, sent] : rows) {
