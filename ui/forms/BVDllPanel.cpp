@@ -116,12 +116,15 @@ std::vector<HWND> TBVFormWithDLLSupport::ListDllTabWindows(TDLLPanel& panel) {
 bool TBVFormWithDLLSupport::FocusNextInDll(TDLLPanel& panel, bool backwards) {
   const HWND next = AskHostedWindow(panel, backwards ? DllControl::Previous : DllControl::Next);
   if (std::ranges::count(ListDllTabWindows(panel), next) == 0) return false;
-  // A window may still refuse the focus. Then the key has not moved it, and it is the form's. The answer may also be
-  // the window that has the focus already, the only control of its hosted window: there the focus stays. And it may
-  // hand the focus on to a child, as a drop-down combo box does to its edit field.
-  FocusDllWindow(next);
+  // The key has moved the focus when the focus went to the answer, or to a window inside it, as a drop-down combo box
+  // hands it to its edit field. A window may still refuse the focus, or hand it back to a window inside it that had it
+  // already. Then the key has not moved it, and it is the form's. The answer may also be the window that has the focus
+  // already, the only control of its hosted window: there the focus stays.
+  // The focus is inside the panel, so a null here is a refusal.
+  const HWND had_focus = FocusDllWindow(next);
+  if (!had_focus) return false;
   const HWND focus = GetFocus();
-  return focus == next || IsChild(next, focus);
+  return focus == next || (focus != had_focus && IsChild(next, focus));
 }
 
 void TBVFormWithDLLSupport::FocusFirstInDll(TDLLPanel& panel, bool backwards) {
@@ -189,9 +192,10 @@ void TBVFormWithDLLSupport::EnterFocusedDllPanel(bool backwards) {
   if (TDLLPanel* panel = FindFocusedDllPanel(*this)) FocusFirstInDll(*panel, backwards);
 }
 
-void TBVFormWithDLLSupport::FocusDllWindow(HWND window) {
-  ::SetFocus(window);
+HWND TBVFormWithDLLSupport::FocusDllWindow(HWND window) {
+  const HWND had_focus = ::SetFocus(window);
   LastDllFocusWindow = window;
+  return had_focus;
 }
 
 }  // namespace bv

@@ -56,7 +56,7 @@ class TBVFormWithDLLSupport : public TBVForm {
   static std::vector<HWND> ListDllTabWindows(TDLLPanel& panel);
 
   // Focuses the control that the hosted window names as its next. Returns false when that is none of its tab stops, or
-  // the focus did not move.
+  // the focus did not move into it, unless it is the control that has the focus.
   bool FocusNextInDll(TDLLPanel& panel, bool backwards);
   // Focuses the hosted window's first control, or its last.
   void FocusFirstInDll(TDLLPanel& panel, bool backwards);
@@ -71,7 +71,9 @@ class TBVFormWithDLLSupport : public TBVForm {
   LRESULT WMActivate(const Message& message);
   void TabFromDll(TDLLPanel& panel, bool backwards);
   void EnterFocusedDllPanel(bool backwards);
-  void FocusDllWindow(HWND window);
+  // Focuses `window` and remembers it. Returns the window that had the focus, or null when `window` refused it or no
+  // window had the focus.
+  HWND FocusDllWindow(HWND window);
 
   // Gets the focus back when the form is activated; null while the focus is with the form's own controls.
   HWND LastDllFocusWindow = nullptr;

@@ -38,11 +38,13 @@ struct Hosting {
     return SendMessageW(panel.Handle(), message, wparam, lparam);
   }
 
-  // The name of the focused control, or the number of the field that holds the focus.
+  // The name of the focused control, or the number of the innermost field that holds the focus. The fields are
+  // numbered from 1 to 3; windows that a control makes for itself, as a combo box its edit field, are not.
   std::string Focus() const {
     HWND focus = GetFocus();
     if (const TControl* control = Window::ControlOf(focus)) return control->Name();
-    while (focus && GetParent(focus) != hosted) focus = GetParent(focus);
+    const auto is_field = [](HWND window) { return GetDlgCtrlID(window) >= 1 && GetDlgCtrlID(window) <= 3; };
+    while (focus && GetParent(focus) != hosted && !is_field(focus)) focus = GetParent(focus);
     return std::to_string(GetDlgCtrlID(focus));
   }
 
@@ -130,6 +132,30 @@ TEST_CASE_FIXTURE(Hosting, "Tab passes a hosted control that hands the focus to 
   Host("CreateComboBoxWindow");
   CHECK(Tabs(6) == "1 2 3 after before 1 ");
   CHECK(Tabs(5, {ShiftKey::Shift}) == "before after 3 2 1 ");
+}
+
+TEST_CASE_FIXTURE(Hosting, "Tab leaves a hosted window at a control that hands the focus back to where it was") {
+  // Each window names the control before or after the one that has the focus. When that control hands the focus on to
+  // the window inside it that has it already, the key has not moved the focus, and it is the form's.
+  struct Case {
+    std::string create_name, tabs, shift_tabs;
+  };
+  const Case cases[] = {
+      // Field 1 hands the focus on to field 2 inside it.
+      {"CreateForwardingWindow", "2 after before 2 after ", "after 2 before after 2 "},
+      // Field 1 is a drop-down combo box, named whatever the window is asked.
+      {"CreateSingleComboBoxWindow", "1 after before 1 after ", "after 1 before after 1 "},
+      // Field 1 is a child dialog that holds fields 2 and 3 and hands the focus on to field 2.
+      {"CreateChildDialogWindow", "2 3 after before 2 ", "after 3 2 before after "},
+  };
+  for (const auto& [create_name, tabs, shift_tabs] : cases) {
+    CAPTURE(create_name);
+    Host(create_name.c_str());
+    before.SetFocus();
+    CHECK(Tabs(5) == tabs);
+    before.SetFocus();
+    CHECK(Tabs(5, {ShiftKey::Shift}) == shift_tabs);
+  }
 }
 
 TEST_CASE_FIXTURE(Hosting, "a panel that hosts nothing is an ordinary tab stop") {
