@@ -224,5 +224,41 @@ TEST_CASE("configuration file: sibling keys") {
   Report("write and read 100,000 sibling keys", "10,000", writing, reference, 15);
 }
 
+// A parent of children that all share a tag, loaded afresh before each run, whose children are deleted one by one
+// through their path, each time the first of them.
+class SharedTagChildren {
+ public:
+  explicit SharedTagChildren(int count) : count_(count) {
+    bytes_ = "<R><P>";
+    for (int i = 0; i < count; ++i) bytes_ += "\r\n<A>s" + std::to_string(i) + "</A>";
+    bytes_ += "</P></R>";
+  }
+
+  Timed Timing() {
+    return {[this] {
+              for (int i = 0; i < count_; ++i) tree_->DeleteElement(L"P\\A");
+              REQUIRE_FALSE(tree_->ElementExists(L"P\\A"));
+            },
+            [this] {
+              TWideStringList messages;
+              REQUIRE(tree_.emplace().Load(bytes_, messages, L"bench"));
+            }};
+  }
+
+ private:
+  int count_;
+  std::string bytes_;
+  std::optional<TBVKConnector> tree_;
+};
+
+TEST_CASE("configuration file: deleting children that share a tag") {
+  constexpr int kTurns = 5;
+  SharedTagChildren many(10'000);
+  SharedTagChildren few(1'000);
+  const auto [deleting, reference] = BestTimesInTurns(kTurns, many.Timing(), few.Timing());
+  // Each deletion finds the next of the tag at once. When each looked through all the children, the ratio was about 93.
+  Report("delete 10,000 children that share a tag", "1,000", deleting, reference, 20);
+}
+
 }  // namespace
 }  // namespace bv::bench

@@ -11,6 +11,8 @@ namespace {
 // Up to this many children are searched faster than they are indexed.
 constexpr std::size_t kMaxScannedChildren = 16;
 
+const TBVKNodeElement* ElementOf(const TBVKNodeElementPtr& child) { return child.get(); }
+
 }  // namespace
 
 void RaiseEmptyTag() { throw BVException(L"Leere Tagnamen sind nicht zulässig"); }
@@ -58,17 +60,25 @@ void TBVKNodeElement::RemoveAttribute(std::wstring_view name) {
   std::erase_if(attributes_, [name](const Attribute& attribute) { return attribute.Name == name; });
 }
 
-TBVKNodeElement& TBVKNodeElement::Child(int index) const { return *children_[CheckIndex(index, children_.size())]; }
+const TBVKNodeElements& TBVKNodeElement::Children() const {
+  if (index_ && index_->Removed > 0) DropIndex();
+  return children_;
+}
+
+int TBVKNodeElement::ChildCount() const { return static_cast<int>(children_.size() - (index_ ? index_->Removed : 0)); }
+
+TBVKNodeElement& TBVKNodeElement::Child(int index) const {
+  const TBVKNodeElements& children = Children();
+  return *children[CheckIndex(index, children.size())];
+}
 
 TBVKNodeElement* TBVKNodeElement::FindChild(std::wstring_view tag) const {
-  if (children_.size() <= kMaxScannedChildren) return ScanChildren(tag);
   if (!index_) {
-    auto index = std::make_unique<ChildIndex>(children_.size());
-    for (const auto& child : children_) index->try_emplace(child->Tag(), child.get());
-    index_ = std::move(index);
+    if (children_.size() <= kMaxScannedChildren) return ScanChildren(tag);
+    BuildIndex();
   }
-  const auto found = index_->find(tag);
-  return found == index_->end() ? nullptr : found->second;
+  const auto found = index_->Tags.find(tag);
+  return found == index_->Tags.end() ? nullptr : children_[found->second.Slot].get();
 }
 
 TBVKNodeElement* TBVKNodeElement::ScanChildren(std::wstring_view tag) const {
@@ -76,29 +86,72 @@ TBVKNodeElement* TBVKNodeElement::ScanChildren(std::wstring_view tag) const {
   return found == children_.end() ? nullptr : found->get();
 }
 
+void TBVKNodeElement::BuildIndex() const {
+  auto index = std::make_unique<ChildIndex>(children_.size());
+  for (std::size_t slot = 0; slot < children_.size(); ++slot) {
+    ++index->Tags.try_emplace(children_[slot]->Tag(), FirstOfTag{slot, 0}).first->second.Count;
+  }
+  index_ = std::move(index);
+}
+
+void TBVKNodeElement::DropIndex() const noexcept {
+  if (!index_) return;
+  if (index_->Removed > 0) std::erase(children_, nullptr);
+  index_.reset();
+}
+
 TBVKNodeElement& TBVKNodeElement::AddChild(TBVKNodeElementPtr child) {
   if (child->tag_size_ == 0) RaiseEmptyTag();
   TBVKNodeElement& added = *children_.emplace_back(std::move(child));
   added.parent_ = this;
-  // Should memory run out, the index is gone rather than incomplete.
-  if (auto index = std::move(index_)) {
-    index->try_emplace(added.Tag(), &added);
-    index_ = std::move(index);
+  if (index_) {
+    try {
+      ++index_->Tags.try_emplace(added.Tag(), FirstOfTag{children_.size() - 1, 0}).first->second.Count;
+    } catch (...) {
+      // Should memory run out, the index is gone rather than incomplete.
+      DropIndex();
+      throw;
+    }
   }
   return added;
 }
 
 void TBVKNodeElement::RemoveChild(const TBVKNodeElement& child) {
-  const auto found = std::ranges::find(children_, &child, [](const auto& owned) { return owned.get(); });
-  if (found == children_.end()) return;
-  // Where tags repeat, a later child may now be the first of its tag.
-  if (index_ && index_->size() < children_.size()) index_.reset();
-  if (index_) index_->erase(child.Tag());
-  children_.erase(found);
+  if (child.parent_ != this) return;
+  if (index_) {
+    const auto entry = index_->Tags.find(child.Tag());
+    if (children_[entry->second.Slot].get() == &child) return RemoveFirstOfTag(entry);
+    DropIndex();
+  }
+  children_.erase(std::ranges::find(children_, &child, ElementOf));
+}
+
+void TBVKNodeElement::RemoveFirstOfTag(ChildIndex::Entry entry) {
+  ChildIndex& index = *index_;
+  const std::size_t slot = entry->second.Slot;
+  const TBVKNodeElement& child = *children_[slot];
+  if (entry->second.Count == 1) {
+    index.Tags.erase(entry);
+  } else {
+    // The key views the tag of the child in the first slot, and so moves on with it.
+    std::size_t next = slot + 1;
+    while (!children_[next] || children_[next]->Tag() != child.Tag()) ++next;
+    auto moved = index.Tags.extract(entry);
+    moved.key() = children_[next]->Tag();
+    moved.mapped() = {next, moved.mapped().Count - 1};
+    index.Tags.insert(std::move(moved));
+  }
+  children_[slot].reset();
+  ++index.Removed;
+  while (!children_.empty() && !children_.back()) {
+    children_.pop_back();
+    --index.Removed;
+  }
+  if (index.Removed * 2 > children_.size()) DropIndex();
 }
 
 bool TBVKNodeElement::RemoveChildrenIf(const std::function<bool(const TBVKNodeElement&)>& doomed) {
-  index_.reset();
+  DropIndex();
   return std::erase_if(children_, [&doomed](const auto& child) { return doomed(*child); }) > 0;
 }
 

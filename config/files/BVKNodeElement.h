@@ -59,8 +59,8 @@ class TBVKNodeElement : NonCopyable {
   void ReserveAttributes(std::size_t count) { attributes_.reserve(count); }
   void RemoveAttribute(std::wstring_view name);
 
-  const TBVKNodeElements& Children() const { return children_; }
-  int ChildCount() const { return static_cast<int>(children_.size()); }
+  const TBVKNodeElements& Children() const;
+  int ChildCount() const;
   // Throws EListError for an index outside 0 .. ChildCount() - 1.
   TBVKNodeElement& Child(int index) const;
   // The first child with that tag, null when there is none. The time it takes does not grow with the children.
@@ -70,7 +70,7 @@ class TBVKNodeElement : NonCopyable {
   TBVKNodeElement& AddChild(TBVKNodeElementPtr child);
   TBVKNodeElement& NewChild(std::wstring_view tag) { return AddChild(Create(tag)); }
 
-  // Frees the child.
+  // Frees the child. Removing the first child of a tag takes a time that does not grow with the children.
   void RemoveChild(const TBVKNodeElement& child);
   // Asks about each child once, in order. Returns whether any was removed.
   bool RemoveChildrenIf(const std::function<bool(const TBVKNodeElement&)>& doomed);
@@ -80,8 +80,20 @@ class TBVKNodeElement : NonCopyable {
 
  private:
   friend struct TBVKNodeElementDeleter;
-  // The first child of each tag. Its keys are the children's own tags.
-  using ChildIndex = std::unordered_map<std::wstring_view, TBVKNodeElement*>;
+  struct FirstOfTag {
+    std::size_t Slot;   // in children_
+    std::size_t Count;  // of the children with that tag
+  };
+  struct ChildIndex {
+    using Tagged = std::unordered_map<std::wstring_view, FirstOfTag>;
+    using Entry = Tagged::iterator;
+    explicit ChildIndex(std::size_t buckets) : Tags(buckets) {}
+    // Its keys are the tags of the children in their slots.
+    Tagged Tags;
+    // A removed child leaves its slot empty, so that the later ones keep theirs, until the empty slots are more
+    // than the children.
+    std::size_t Removed = 0;
+  };
 
   // The tag follows the element in the same block of memory, so that an element takes one allocation.
   TBVKNodeElement(std::size_t tag_size, std::pmr::memory_resource* memory)
@@ -90,12 +102,18 @@ class TBVKNodeElement : NonCopyable {
   static std::size_t BlockSize(std::size_t tag_size) { return sizeof(TBVKNodeElement) + tag_size * sizeof(wchar_t); }
 
   TBVKNodeElement* ScanChildren(std::wstring_view tag) const;
+  void BuildIndex() const;
+  // Closes the empty slots and drops the index.
+  void DropIndex() const noexcept;
+  // Frees the child in the entry's slot, and moves the entry on to the next child of that tag.
+  void RemoveFirstOfTag(ChildIndex::Entry entry);
 
   const std::size_t tag_size_;
   std::pmr::vector<Attribute> attributes_;
-  TBVKNodeElements children_;
+  // Empty slots are closed when the children are handed out.
+  mutable TBVKNodeElements children_;
   TBVKNodeElement* parent_ = nullptr;
-  // Made by the first search among many children, so that loading does not pay for it.
+  // Made by the first search among many children, so that loading does not pay for it. Without it, no slot is empty.
   mutable std::unique_ptr<ChildIndex> index_;
 };
 

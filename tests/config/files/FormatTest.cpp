@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <random>
+#include <utility>
+#include <vector>
+
 #include "config/files/BVKDialect.h"
 #include "config/files/BVKValues.h"
 #include "config/files/FastBVKReader.h"
@@ -367,6 +372,59 @@ TEST_CASE("among many siblings a path reaches the first of its name, whatever co
   CHECK(tree.SetElementText(L"K7", L"again"));
   CHECK_FALSE(tree.SetElementText(L"K7", L"again"));
   CHECK(tree.FindElement(L"")->Child(40).Text == L"again");
+}
+
+TEST_CASE("siblings that come and go keep their order, and a path reaches the first of its name") {
+  // Three names shared by many siblings, and names of one sibling each.
+  std::vector<std::wstring> names = {L"A", L"B", L"C"};
+  for (int i = 0; i < 30; ++i) names.push_back(L"U" + IntToStr(i));
+  std::mt19937 random(24);
+  const auto any_name = [&] { return names[random() % 4 < 3 ? random() % 3 : 3 + random() % 30]; };
+
+  // What the tree must hold: the root's children in order, each a tag and a text.
+  std::vector<std::pair<std::wstring, std::wstring>> model;
+  std::string bytes = "<R>";
+  for (int i = 0; i < 200; ++i) {
+    const std::wstring& name = any_name();
+    model.emplace_back(name, L"v" + IntToStr(i));
+    bytes += WideToUtf8(L"<" + name + L">" + model.back().second + L"</" + name + L">");
+  }
+  TBVKConnector tree;
+  REQUIRE(Load(tree, bytes + "</R>").empty());
+
+  const auto first_of = [&](const std::wstring& name) {
+    return std::ranges::find(model, name, &std::pair<std::wstring, std::wstring>::first);
+  };
+  for (int step = 0; step < 1'500; ++step) {
+    CAPTURE(step);
+    const std::wstring& name = any_name();
+    const auto first = first_of(name);
+    if (random() % 3 > 0) {
+      tree.DeleteElement(name);
+      if (first != model.end()) model.erase(first);
+    } else {
+      const std::wstring text = L"w" + IntToStr(step);
+      tree.SetElementText(name, text);
+      if (first == model.end())
+        model.emplace_back(name, text);
+      else
+        first->second = text;
+    }
+    REQUIRE(tree.FindElement(L"")->ChildCount() == std::ssize(model));
+    for (const std::wstring& each : names) {
+      const auto expected = first_of(each);
+      CHECK(tree.GetElementText(each, L"none") ==
+            (expected == model.end() ? L"none" : std::wstring_view(expected->second)));
+    }
+    // Handing out the children closes the gaps that removed ones left.
+    if (step % 50 == 0 && !model.empty()) {
+      const std::size_t at = random() % model.size();
+      CHECK(std::wstring_view(tree.FindElement(L"")->Child(static_cast<int>(at)).Text) == model[at].second);
+    }
+  }
+  std::string expected = kDeclaration + "\r\n<R>";
+  for (const auto& [tag, text] : model) expected += WideToUtf8(L"\r\n<" + tag + L">" + text + L"</" + tag + L">");
+  CHECK(Saved(tree) == expected + (model.empty() ? "" : "\r\n") + "</R>");
 }
 
 TEST_CASE("list values") {
