@@ -1,6 +1,7 @@
 #include "tests/support/Leaks.h"
 
 #include <doctest.h>
+#include <malloc.h>
 
 #include "platform/core/Win32.h"
 
@@ -45,6 +46,22 @@ void CheckNoLeaks(const std::function<void()>& round, int rounds) {
   CHECK(after.Windows <= before.Windows);
   CHECK(after.GdiObjects <= before.GdiObjects);
   CHECK(after.Handles <= before.Handles);
+}
+
+std::int64_t HeapBytesInUse() {
+  const auto heap = reinterpret_cast<HANDLE>(_get_heap_handle());
+  std::int64_t total = 0;
+  for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heap, &entry);) {
+    if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) total += entry.cbData + entry.cbOverhead;
+  }
+  return total;
+}
+
+void CheckHeapHeld(const std::function<void()>& round, int rounds) {
+  round();
+  const std::int64_t before = HeapBytesInUse();
+  for (int i = 0; i < rounds; ++i) round();
+  CHECK(HeapBytesInUse() <= before);
 }
 
 }  // namespace bv::test

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/Stream.h"
 #include "tests/support/Files.h"
+#include "tests/support/Leaks.h"
 #include "tests/support/Mutator.h"
 #include "tests/support/Test.h"
 
@@ -425,6 +427,57 @@ TEST_CASE("siblings that come and go keep their order, and a path reaches the fi
   std::string expected = kDeclaration + "\r\n<R>";
   for (const auto& [tag, text] : model) expected += WideToUtf8(L"\r\n<" + tag + L">" + text + L"</" + tag + L">");
   CHECK(Saved(tree) == expected + (model.empty() ? "" : "\r\n") + "</R>");
+}
+
+TEST_CASE("an edit repeated on a loaded file holds no more memory than one round of it") {
+  const std::string bytes =
+      kDeclaration + "\r\n<BRENVIK>\r\n<K0 Attr=\"initial-value-0\">sText of key 0</K0>\r\n</BRENVIK>";
+  // Longer than a value that shares a block of the tree's memory with others.
+  const std::wstring very_long(20'000, L'x');
+  const struct {
+    std::string What;
+    std::function<void(TBVKConnector&)> Edit;
+  } edits[] = {
+      {"an attribute removed and set again",
+       [](TBVKConnector& tree) {
+         tree.DeleteAttribute(L"K0", L"Attr");
+         tree.SetAttribute(L"K0", L"Attr", L"a value longer than eight");
+       }},
+      {"a very long attribute removed and set again",
+       [&](TBVKConnector& tree) {
+         tree.DeleteAttribute(L"K0", L"Attr");
+         tree.SetAttribute(L"K0", L"Attr", very_long);
+       }},
+      {"the root emptied and filled again",
+       [](TBVKConnector& tree) {
+         tree.DeleteElement(L"");
+         tree.SetAttribute(L"", L"Version", L"a value longer than eight");
+         tree.SetElementText(L"K0", L"sa text longer than eight");
+       }},
+      {"a text and an attribute made shorter and longer",
+       [&](TBVKConnector& tree) {
+         tree.SetElementText(L"K0", very_long);
+         tree.SetAttribute(L"K0", L"Attr", very_long);
+         tree.SetElementText(L"K0", L"s");
+         tree.SetAttribute(L"K0", L"Attr", L"");
+       }},
+      {"a key deleted and written again",
+       [](TBVKConnector& tree) {
+         tree.DeleteElement(L"K0");
+         tree.SetElementText(L"K0\\Sub", L"sa text longer than eight");
+       }},
+      {"child names set and taken away",
+       [](TBVKConnector& tree) {
+         tree.SetChildNames(L"K0", {L"First", L"Second"});
+         tree.SetChildNames(L"K0", {});
+       }},
+  };
+  for (const auto& [what, edit] : edits) {
+    CAPTURE(what);
+    TBVKConnector tree;
+    REQUIRE(Load(tree, bytes).empty());
+    CheckHeapHeld([&] { edit(tree); }, 2'000);
+  }
 }
 
 TEST_CASE("list values") {
