@@ -27,21 +27,32 @@ std::size_t SizeIndex(std::size_t size) { return size / kUnit - 1; }
 
 void* TBlockArena::do_allocate(std::size_t bytes, std::size_t alignment) {
   const std::size_t size = RoomFor(bytes);
-  if (size > kMaxShared) {
-    // The heap aligns a block for any type.
-    auto block = std::make_unique_for_overwrite<std::byte[]>(size);
-    void* const room = block.get();
-    own_blocks_.emplace(room, std::move(block));
-    return room;
-  }
-  if (given_back_ && alignment <= kUnit) {
-    if (void*& last = given_back_[SizeIndex(size)]) {
-      void* const room = last;
-      std::memcpy(&last, room, sizeof last);
+  if (size > kMaxShared) return OwnBlock(size);
+  if (alignment <= kUnit) {
+    if (given_back_) {
+      if (void*& last = given_back_[SizeIndex(size)]) {
+        void* const room = last;
+        std::memcpy(&last, room, sizeof last);
+        return room;
+      }
+    }
+    // Every room ends at a multiple of the unit, so the next one starts there.
+    if (size <= left_) {
+      void* const room = next_;
+      next_ = static_cast<std::byte*>(next_) + size;
+      left_ -= size;
       return room;
     }
   }
   return Carve(size, std::max(alignment, kUnit));
+}
+
+void* TBlockArena::OwnBlock(std::size_t size) {
+  // The heap aligns a block for any type.
+  auto block = std::make_unique_for_overwrite<std::byte[]>(size);
+  void* const room = block.get();
+  own_blocks_.emplace(room, std::move(block));
+  return room;
 }
 
 void* TBlockArena::Carve(std::size_t size, std::size_t alignment) {
@@ -57,6 +68,7 @@ void* TBlockArena::Carve(std::size_t size, std::size_t alignment) {
 }
 
 void TBlockArena::do_deallocate(void* room, std::size_t bytes, std::size_t) {
+  if (abandoned_) return;
   const std::size_t size = RoomFor(bytes);
   if (size > kMaxShared) {
     own_blocks_.erase(room);

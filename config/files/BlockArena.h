@@ -17,12 +17,17 @@ class TBlockArena final : public std::pmr::memory_resource {
  public:
   static constexpr std::size_t kBlockSize = 64 * 1024;
 
+  // For when all that the arena has handed out goes, and then the arena: what is given back from now on is left where
+  // it is, as taking note of it would only cost time.
+  void Abandon() { abandoned_ = true; }
+
  private:
   void* do_allocate(std::size_t bytes, std::size_t alignment) override;
   void do_deallocate(void* room, std::size_t bytes, std::size_t alignment) override;
   bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
 
   void* Carve(std::size_t size, std::size_t alignment);
+  void* OwnBlock(std::size_t size);
 
   std::vector<std::unique_ptr<std::byte[]>> blocks_;
   void* next_ = nullptr;
@@ -31,6 +36,7 @@ class TBlockArena final : public std::pmr::memory_resource {
   // blocks, from the first time that anything is given back.
   void** given_back_ = nullptr;
   std::unordered_map<void*, std::unique_ptr<std::byte[]>> own_blocks_;
+  bool abandoned_ = false;
 };
 
 }  // namespace bv

@@ -5,7 +5,6 @@
 
 #include "config/files/BVKParser.h"
 #include "config/files/BVKWriter.h"
-#include "config/files/BlockArena.h"
 #include "config/store/KeyPath.h"
 #include "config/store/KivConfigStore.h"
 #include "foundation/BVException.h"
@@ -43,6 +42,11 @@ void CheckPath(std::wstring_view path, int levels_below = 0) {
 
 }  // namespace
 
+TBVKConnector::~TBVKConnector() {
+  // The tree goes with its memory.
+  if (loaded_memory_) loaded_memory_->Abandon();
+}
+
 void TBVKConnector::Clear() { root_ = TBVKNodeElement::Create(kRootTag); }
 
 bool TBVKConnector::Load(std::string_view bytes, TWideStringList& messages, std::wstring_view file_name) {
@@ -53,6 +57,7 @@ bool TBVKConnector::Load(std::string_view bytes, TWideStringList& messages, std:
     messages.Add(Concat({parsed.Error, L" in ", file_name}));
     return false;
   }
+  if (loaded_memory_) loaded_memory_->Abandon();
   root_ = std::move(parsed.Root);
   loaded_memory_ = std::move(memory);
   return true;

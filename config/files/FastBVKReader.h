@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "config/files/BVKNodeElement.h"
+#include "config/files/BlockArena.h"
 #include "platform/core/Component.h"
 #include "platform/core/StringList.h"
 
@@ -23,6 +24,7 @@ class TStream;
 class TBVKConnector : public TComponent {
  public:
   TBVKConnector() { Clear(); }
+  ~TBVKConnector() override;
 
   // Leaves an empty root with the tag "BRENVIK".
   void Clear();
@@ -68,7 +70,7 @@ class TBVKConnector : public TComponent {
 
  private:
   // The elements that came from the file, with all that they hold. They last until the next load.
-  std::unique_ptr<std::pmr::memory_resource> loaded_memory_;
+  std::unique_ptr<TBlockArena> loaded_memory_;
   TBVKNodeElementPtr root_;
 };
 
