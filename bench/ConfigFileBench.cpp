@@ -19,10 +19,10 @@
 namespace bv::bench {
 namespace {
 
-// 1,000 groups of 100 keys with values of every type, and an attribute on every fourth.
-std::string SampleFile() {
+// Groups of 100 keys with values of every type, and an attribute on every fourth.
+std::string SampleFile(int keys = 100'000) {
   TBVKConnector tree;
-  for (int i = 0; i < 100'000; ++i) {
+  for (int i = 0; i < keys; ++i) {
     const std::wstring key = L"Group" + IntToStr(i / 100) + L"\\Setting" + IntToStr(i % 100);
     const std::wstring values[] = {L"sGehäuse & Deckel " + IntToStr(i), L"i" + IntToStr(i), L"bTrue", L"lsDE|sEN|sFR"};
     tree.SetElementText(key, values[i % 4]);
@@ -168,6 +168,24 @@ TEST_CASE("configuration file: load from UTF-16") {
   Report("load that file from UTF-16", "from UTF-8", from_utf16, from_utf8, 1.07);
   REQUIRE(tree.emplace().Load(utf16, messages, L"bench"));
   CHECK((tree->Saved() == utf8));
+}
+
+TEST_CASE("configuration file: load a large file again") {
+  const std::string bytes = SampleFile(1'000'000);
+  std::optional<TBVKConnector> tree;
+  TWideStringList messages;
+  REQUIRE(tree.emplace().Load(bytes, messages, L"bench"));
+  // Each run takes about a third of a second, and the machine's memory work falls on every one of them alike. The code
+  // before the tree kept its elements in blocks of its own gave 2.0 to 2.15 in both rows.
+  constexpr int kTurns = 3, kRuns = 3;
+  const Timed parse{[&] { ParseWithEmptyHandlers(bytes); }};
+  // As the store reads its file again after each save: the new tree is built while the old one lives.
+  const auto [over, expat] =
+      BestTimesInTurns(kTurns, {[&] { REQUIRE(tree->Load(bytes, messages, L"bench")); }}, parse, kRuns);
+  Report("load a file of 1,000,000 keys again over its tree", "Expat alone", over, expat, 1.8);
+  const auto [after, parsing] = BestTimesInTurns(
+      kTurns, {[&] { REQUIRE(tree.emplace().Load(bytes, messages, L"bench")); }, [&] { tree.reset(); }}, parse, kRuns);
+  Report("load it again after its tree was freed", "Expat alone", after, parsing, 1.8);
 }
 
 TEST_CASE("configuration file: memory of a load") {
