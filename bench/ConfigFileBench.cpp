@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -209,37 +210,51 @@ TEST_CASE("configuration file: memory of a load") {
   Report("peak memory of loading it", "the file's size; limit: what is kept + 1", peak, size, kept / size + 1);
 }
 
-// Keys of one parent written into a file of their own and read back.
+// Keys of one parent written into files of their own and read back, `count` keys into each of `files` files.
 class Siblings {
  public:
-  explicit Siblings(int count) {
+  Siblings(int count, int files) : files_(files) {
     for (int i = 0; i < count; ++i) keys_.push_back(L"Parts\\Part" + IntToStr(i));
   }
 
+  // Key by key, from one file to the next, so that the keys of all files are in use at once.
   Timed Timing() {
     return {[this] {
-              TKivConfig& config = **file_;
-              UpdateBracket bracket(config);
-              for (const std::wstring& key : keys_) config.WriteInteger(key, 1);
+              std::vector<std::unique_ptr<UpdateBracket<TKivConfig>>> brackets;
+              for (std::optional<test::ConfigFile<>>& file : files_) {
+                brackets.push_back(std::make_unique<UpdateBracket<TKivConfig>>(**file));
+              }
+              for (const std::wstring& key : keys_) {
+                for (std::optional<test::ConfigFile<>>& file : files_) (*file)->WriteInteger(key, 1);
+              }
               int sum = 0;
-              for (const std::wstring& key : keys_) sum += config.ReadInteger(key, 0);
-              REQUIRE(sum == static_cast<int>(keys_.size()));
+              for (const std::wstring& key : keys_) {
+                for (std::optional<test::ConfigFile<>>& file : files_) sum += (*file)->ReadInteger(key, 0);
+              }
+              REQUIRE(sum == static_cast<int>(keys_.size() * files_.size()));
             },
-            [this] { file_.emplace(); }};
+            [this] {
+              for (std::optional<test::ConfigFile<>>& file : files_) file.emplace();
+            }};
   }
 
  private:
   std::vector<std::wstring> keys_;
-  std::optional<test::ConfigFile<>> file_;
+  std::vector<std::optional<test::ConfigFile<>>> files_;
 };
 
 TEST_CASE("configuration file: sibling keys") {
-  // In turns of one run each: a run ends by writing its file, and the load of the machine changes from one to the next.
+  // In turns of one run each: a run ends by writing its files, and the load of the machine changes from one to the
+  // next.
   constexpr int kTurns = 15;
-  Siblings many(100'000);
-  Siblings few(10'000);
+  // The keys of ten files of 10,000 take as much memory as those of one of 100,000, so that both depend alike on how
+  // much of the memory cache the machine lets this process have; against one file of 10,000, whose keys stay in the
+  // cache, the ratio swung by half. A parent whose children cost more the more there are showed as a ratio near 10.
+  constexpr int kFiles = 10;
+  Siblings many(100'000, 1);
+  Siblings few(10'000, kFiles);
   const auto [writing, reference] = BestTimesInTurns(kTurns, many.Timing(), few.Timing(), 1);
-  Report("write and read 100,000 sibling keys", "10,000", writing, reference, 15);
+  Report("write and read 100,000 sibling keys", "10 files of 10,000", writing, reference, 1.5);
 }
 
 // A parent of children that all share a tag, loaded afresh before each run, whose children are deleted one by one

@@ -36,9 +36,17 @@ TEST_CASE("extract the last entry of a large zip archive") {
   test::WriteBytes(single, StoredDrawings(1));
   const std::wstring last = AnsiToWide(DrawingName(kEntries - 1)), only = AnsiToWide(DrawingName(0));
 
-  const auto [large_time, single_time] =
-      BestTimesInTurns(kTurns, {[&] { CHECK(ExtractFileFromZip(large, dest, last)); }},
-                       {[&] { CHECK(ExtractFileFromZip(single, dest, only)); }});
+  // An extraction waits for Wine's server many times, and the one-entry archive's took a millisecond or two, as the
+  // server answered: a run takes several, so that each side is the mean of both.
+  constexpr int kExtractionsPerRun = 10;
+  const auto extracting = [&](const std::wstring& archive, const std::wstring& entry) {
+    return Timed{[&] {
+      for (int extraction = 0; extraction < kExtractionsPerRun; ++extraction) {
+        CHECK(ExtractFileFromZip(archive, dest, entry));
+      }
+    }};
+  };
+  const auto [large_time, single_time] = BestTimesInTurns(kTurns, extracting(large, last), extracting(single, only));
   Report("extract the last of 10,000 zip entries", "the only entry of a one-entry archive", large_time, single_time,
          kLimit);
 }
