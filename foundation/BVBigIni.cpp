@@ -224,6 +224,8 @@ void TBigIniFile::ReadAll(TWideStringList& target) {
 
 void TBigIniFile::WriteString(std::wstring_view section, std::wstring_view key, std::wstring_view value) {
   if (key.empty()) return section.empty() && value.empty() ? FlushFile() : EraseSection(section);
+  CheckSectionName(section);
+  CheckKeyLine(section, key, value);
   const std::wstring line = Concat({key, L"=", value});
   const auto [found, index] = FindSectionKey(section, key, true);
   if (index < 0) found->AddLine(line);

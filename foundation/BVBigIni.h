@@ -1,5 +1,6 @@
 // INI files held wholly in memory: read once, and written back only when something has changed.
-// Section names and keys are compared without case. Errors of the file system pass to the caller as EStreamError.
+// Section names and keys are compared without case. Errors of the file system pass to the caller as EStreamError. A
+// write that a line of the file cannot hold throws EConvertError and changes nothing (CheckKeyLine of IniSections.h).
 #pragma once
 
 #include <functional>
@@ -131,11 +132,13 @@ class TBiggerIniFile : public TBigIniFile {
   virtual void WriteNumberedList(std::wstring_view section, const TWideStringList& source, std::wstring_view prefix,
                                  int base, bool prefixed_count);
 
-  // Nothing happens when the new name is empty or differs only in case.
+  // Nothing happens when the new name is empty or differs only in case. The line is written before the old one goes.
   virtual void RenameKey(std::wstring_view section, std::wstring_view old_key, std::wstring_view new_key);
-  // Does not test whether the new name is in use.
+  // Does not test whether the new name is in use. A name that a header cannot hold throws when there is a section to
+  // rename.
   virtual void RenameSection(std::wstring_view old_name, std::wstring_view new_name);
-  // Replaces all lines of the section.
+  // Replaces all lines of the section. Throws for a line that would not load as written (CheckSectionLine of
+  // IniSections.h).
   virtual void WriteSectionValues(std::wstring_view section, const TWideStringList& source);
 };
 

@@ -117,6 +117,10 @@ void TBiggerIniFile::ReadNumberedList(std::wstring_view section, TWideStringList
 void TBiggerIniFile::WriteNumberedList(std::wstring_view section, const TWideStringList& source,
                                        std::wstring_view prefix, int base, bool prefixed_count) {
   const std::wstring count_key = CountKey(prefix, prefixed_count);
+  // Every line is checked before the first is written.
+  CheckSectionName(section);
+  CheckKeyLine(section, count_key, IntToStr(source.Count()));
+  for (int i = 0; i < source.Count(); ++i) CheckKeyLine(section, ItemKey(prefix, base, i), source[i]);
   TWideStringList old_lines;
   ReadSectionValues(section, old_lines);
   const int old_count = ReadInteger(section, count_key, 0);
@@ -138,18 +142,35 @@ void TBiggerIniFile::WriteNumberedList(std::wstring_view section, const TWideStr
 
 void TBiggerIniFile::RenameKey(std::wstring_view section, std::wstring_view old_key, std::wstring_view new_key) {
   // Writing an empty key would erase the section.
-  if (new_key.empty() || SameText(old_key, new_key) || FindSectionKey(section, old_key, false).Index < 0) return;
-  WriteString(section, new_key, ReadString(section, old_key, L""));
+  if (new_key.empty() || SameText(old_key, new_key)) return;
+  const int searched_from = CurrentSectionIndex;
+  if (FindSectionKey(section, old_key, false).Index < 0) return;
+  const std::wstring value = ReadString(section, old_key, L"");
+  try {
+    CheckKeyLine(section, new_key, value);
+  } catch (...) {
+    // A refusal changes nothing, not even where the next search starts.
+    CurrentSectionIndex = searched_from;
+    throw;
+  }
+  WriteString(section, new_key, value);
   DeleteKey(section, old_key);
 }
 
 void TBiggerIniFile::RenameSection(std::wstring_view old_name, std::wstring_view new_name) {
   if (old_name == new_name) return;
-  if (IniSection* found = FindSection(old_name)) found->Name = new_name;
+  // As IndexOf, which a refusal is not to move.
+  if (const int index = Sections.IndexFrom(Sections.LastIndex, old_name); index >= 0) {
+    CheckSectionName(new_name);
+    Sections.LastIndex = index;
+    Sections[index].Name = new_name;
+  }
   Modified = true;
 }
 
 void TBiggerIniFile::WriteSectionValues(std::wstring_view section, const TWideStringList& source) {
+  CheckSectionName(section);
+  for (int i = 0; i < source.Count(); ++i) CheckSectionLine(section, i, source[i]);
   IniSection* found = FindSection(section);
   if (found && found->Lines() == source) return;
   IniSection& target = found ? *found : Sections.Add(section);

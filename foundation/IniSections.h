@@ -1,4 +1,5 @@
-// The sections of an INI file in memory. Names and keys are compared without case.
+// The sections of an INI file in memory, and what a line of the file can hold. Names and keys are compared without
+// case.
 #pragma once
 
 #include <map>
@@ -15,6 +16,15 @@ namespace bv {
 
 // The part of a line before its first "="; none for a line without one.
 std::optional<std::wstring_view> KeyOfLine(std::wstring_view line);
+
+// Each throws EConvertError, naming the section or key and what it holds, for a text that a line of the file cannot
+// hold, as it would load as something other than what was written: a line end or a NUL anywhere, "=" in a key, a key
+// that starts with "[" with a value that ends with "]", and as a whole line one that is empty, only the end-of-file
+// mark, or "[" to "]". What the load's options make of a line is the caller's choice and passes.
+void CheckSectionName(std::wstring_view section);
+void CheckKeyLine(std::wstring_view section, std::wstring_view key, std::wstring_view value);
+// `index` counts from 0.
+void CheckSectionLine(std::wstring_view section, int index, std::wstring_view line);
 
 // A section's lines, without its header, and an index over their keys.
 class IniSection {

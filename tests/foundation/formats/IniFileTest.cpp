@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "foundation/BVBigIni.h"
 #include "foundation/CommaSeparatedInfo.h"
 #include "platform/core/Exception.h"
@@ -76,6 +78,91 @@ TEST_CASE_FIXTURE(IniFile, "the first line with a key is the one found, through 
   CHECK(Ini.ReadInteger(L"T", L"renamed", 0) == 5);
   Ini.WriteString(L"T", L"", L"");
   CHECK_FALSE(Ini.SectionExists(L"T"));
+}
+
+TEST_CASE_FIXTURE(IniFile, "a write reads back after a flush and a fresh load, however odd its names") {
+  const struct {
+    std::wstring_view Section, Key, Value;
+  } cases[] = {
+      {L"a]b", L"k", L"v"},  {L"[x]", L"k", L"v"},     {L"", L"k", L""},      {L"S", L"[k", L"v"},
+      {L"S", L"k]", L"[v]"}, {L"S", L";k", L"v"},      {L"S", L"k", L"a=b"},  {L"S", L" k\t", L" v "},
+      {L"S", L"[", L"]x"},   {L"S", L"\x1A", L"\x1A"}, {L"\x1A", L"k", L"v"}, {L"S", L"k", L"\uFEFF\xDC00"},
+  };
+  for (const auto& c : cases) {
+    CAPTURE(c.Section);
+    CAPTURE(c.Key);
+    Load("");
+    Ini.WriteString(c.Section, c.Key, c.Value);
+    Ini.ForceUnicode = true;
+    Ini.FlushFile();
+    TBigIniFile fresh(Name);
+    CHECK(fresh.ReadString(c.Section, c.Key, L"none") == c.Value);
+    TWideStringList names;
+    fresh.ReadSections(names);
+    CHECK(names == TWideStringList{c.Section});
+  }
+}
+
+TEST_CASE_FIXTURE(IniFile, "a write that a line of the file cannot hold throws and changes nothing") {
+  TFont font;
+  font.SetName(L"Arial\r\n[T]");
+  const struct {
+    std::function<void(TBiggerIniFile&)> Write;
+    std::wstring_view Message;
+  } cases[] = {
+      {[](auto& ini) { ini.WriteString(L"S", L"k", L"one\r\n[T]\r\nx=2"); },
+       L"Der Wert des Schlüssels \"k\" im Abschnitt \"S\" enthält einen Zeilenumbruch"},
+      {[](auto& ini) { ini.WriteString(L"S", L"a=b", L"v"); },
+       L"Der Schlüssel \"a=b\" im Abschnitt \"S\" enthält \"=\""},
+      {[](auto& ini) { ini.WriteString(L"S\r\n[T]", L"k", L"v"); },
+       L"Der Name des Abschnitts \"S\\r\\n[T]\" enthält einen Zeilenumbruch"},
+      {[](auto& ini) { ini.WriteInteger(L"S", std::wstring_view(L"k\0x", 3), 1); },
+       L"Der Schlüssel \"k\\0x\" im Abschnitt \"S\" enthält ein Nullzeichen"},
+      {[](auto& ini) { ini.WriteString(L"S", L"k", L"a\rb"); },
+       L"Der Wert des Schlüssels \"k\" im Abschnitt \"S\" enthält einen Zeilenumbruch"},
+      {[](auto& ini) { ini.WriteString(L"S", L"[a", L"b]"); },
+       L"Der Schlüssel \"[a\" im Abschnitt \"S\" beginnt mit \"[\" und sein Wert endet mit \"]\": die Zeile würde "
+       L"als Beginn eines Abschnitts gelesen"},
+      {[&font](auto& ini) { ini.WriteFont(L"S", L"font", font); },
+       L"Der Wert des Schlüssels \"font\" im Abschnitt \"S\" enthält einen Zeilenumbruch"},
+      {[](auto& ini) {
+         ini.WriteNumberedList(L"S", {L"x", L"y\n"}, L"Item", 0, false);
+       },
+       L"Der Wert des Schlüssels \"Item1\" im Abschnitt \"S\" enthält einen Zeilenumbruch"},
+      {[](auto& ini) { ini.WriteNumberedList(L"S", {L"x"}, L"a=", 0, true); },
+       L"Der Schlüssel \"a=Count\" im Abschnitt \"S\" enthält \"=\""},
+      {[](auto& ini) { ini.RenameKey(L"S", L"k", L"k=2"); }, L"Der Schlüssel \"k=2\" im Abschnitt \"S\" enthält \"=\""},
+      {[](auto& ini) { ini.RenameSection(L"s", L"T\n"); },
+       L"Der Name des Abschnitts \"T\\n\" enthält einen Zeilenumbruch"},
+      {[](auto& ini) {
+         ini.WriteSectionValues(L"S", {L"k=1", L"a\nb=2"});
+       },
+       L"Die Zeile 2 für den Abschnitt \"S\" enthält einen Zeilenumbruch"},
+      {[](auto& ini) {
+         ini.WriteSectionValues(L"S", {L"k=1", L""});
+       },
+       L"Die Zeile 2 für den Abschnitt \"S\" ist leer und würde beim Lesen übergangen"},
+      {[](auto& ini) { ini.WriteSectionValues(L"S", {L"\x1A"}); },
+       L"Die Zeile 1 für den Abschnitt \"S\" ist das Dateiendezeichen und würde beim Lesen übergangen"},
+      {[](auto& ini) { ini.WriteSectionValues(L"T", {L"[U]"}); },
+       L"Die Zeile 1 für den Abschnitt \"T\" beginnt mit \"[\" und endet mit \"]\": sie würde als Beginn eines "
+       L"Abschnitts gelesen"},
+  };
+  for (const auto& c : cases) {
+    CAPTURE(c.Message);
+    Load("[S]\nk=1\n");
+    CHECK(Thrown<EConvertError>([&] { c.Write(Ini); }) == c.Message);
+    CHECK_FALSE(Ini.Modified);
+    TWideStringList names;
+    Ini.ReadSections(names);
+    CHECK(names == TWideStringList{L"S"});
+    CHECK(Lines(L"S") == TWideStringList{L"k=1"});
+  }
+  // What the load's options make of a line stays the caller's choice.
+  Load("[S]\n");
+  Ini.WriteString(L"S", L";k", L"v");
+  Ini.WriteSectionValues(L"T", {L"x", L";y", L" [U] "});
+  CHECK(Flushed() == "[S]\r\n;k=v\r\n\r\n[T]\r\nx\r\n;y\r\n [U] \r\n");
 }
 
 TEST_CASE_FIXTURE(IniFile, "one of several sections of a name survives") {
