@@ -1,3 +1,5 @@
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,57 @@ TEST_CASE("read a key of an INI file") {
   });
   CHECK(ours_read == windows_read);
   Report("read a key of a 10,000-line INI file", "GetPrivateProfileStringW", ours, windows, 0.1);
+}
+
+namespace {
+
+// A section of many keys and many sections of one key each, and the loops that callers run over them: whether each
+// key is there, a key of a section picked at random, and deleting each key from the last.
+class IniLoops {
+ public:
+  explicit IniLoops(int count) : count_(count) {
+    std::string text = "[Keys]\r\n";
+    for (int i = 0; i < count; ++i) text += "Key" + std::to_string(i) + "=" + std::to_string(i) + "\r\n";
+    for (int i = 0; i < count; ++i) text += "[Section" + std::to_string(i) + "]\r\nKey=" + std::to_string(i) + "\r\n";
+    test::WriteBytes(file_, text);
+    std::mt19937 random(count);
+    for (int i = 0; i < count; ++i) {
+      keys_.push_back(L"Key" + std::to_wstring(i));
+      picks_.push_back(L"SECTION" + std::to_wstring(random() % count));
+    }
+  }
+
+  Timed Timing() {
+    return {[this] {
+              int found = 0;
+              for (const std::wstring& key : keys_) found += ini_->ValueExists(L"Keys", key);
+              for (const std::wstring& section : picks_) found += !ini_->ReadString(section, L"key", L"").empty();
+              for (auto key = keys_.rbegin(); key != keys_.rend(); ++key) ini_->DeleteKey(L"Keys", *key);
+              REQUIRE(found == 2 * count_);
+            },
+            [this] {
+              // Not bound to the file, which the deletions would otherwise change.
+              ini_.emplace();
+              ini_->LoadFromFile(file_);
+            }};
+  }
+
+ private:
+  const test::TempFolder folder_;
+  const std::wstring file_ = folder_ / L"loops.ini";
+  int count_;
+  std::vector<std::wstring> keys_, picks_;
+  std::optional<TBigIniFile> ini_;
+};
+
+}  // namespace
+
+TEST_CASE("INI loops at ten times the size") {
+  constexpr int kTurns = 5;
+  IniLoops many(3000);
+  IniLoops few(300);
+  const auto [large, small] = BestTimesInTurns(kTurns, many.Timing(), few.Timing());
+  Report("INI: keys and sections looked up, keys deleted, at 3,000", "at 300", large, small, 25);
 }
 
 }  // namespace bv::bench

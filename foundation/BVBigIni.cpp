@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <numeric>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "foundation/SafeFileReplace.h"
 #include "foundation/UnicodeFileReader.h"
 #include "foundation/_4Files.h"
-#include "foundation/_4StringLists.h"
 #include "platform/core/Numbers.h"
 
 namespace bv {
@@ -37,8 +37,27 @@ void StripQuotesOfValue(std::wstring& line) {
   line.erase(equals + 1, 1);
 }
 
-void Append(TWideStringList& target, const TWideStringList& lines) {
-  for (const std::wstring& line : lines) target.Add(line);
+void Append(TWideStringList& target, const IniSection& section) {
+  section.ForEachLine([&target](const std::wstring& line) { target.Add(line); });
+}
+
+// Appends the text that a flush writes: each section that holds a line, its header and its lines, each line ended, and
+// an empty line between sections.
+void AppendFileText(TSectionList& sections, std::wstring& text) {
+  bool first = true;
+  for (int i = 0; i < sections.Count(); ++i) {
+    const IniSection& section = sections[i];
+    if (section.LineCount() == 0) continue;
+    if (!std::exchange(first, false)) text += kLineBreak;
+    text += L'[';
+    text += section.Name();
+    text += L']';
+    text += kLineBreak;
+    section.ForEachLine([&text](const std::wstring& line) {
+      text += line;
+      text += kLineBreak;
+    });
+  }
 }
 
 }  // namespace
@@ -97,15 +116,15 @@ bool TBigIniFile::MergeDuplicateSections() {
   std::vector<int> by_name(Sections.Count());
   std::iota(by_name.begin(), by_name.end(), 0);
   std::ranges::stable_sort(by_name,
-                           [this](int a, int b) { return CompareText(Sections[a].Name, Sections[b].Name) < 0; });
+                           [this](int a, int b) { return CompareText(Sections[a].Name(), Sections[b].Name()) < 0; });
 
   std::vector<int> dropped;
   int survivor = by_name.front();
   for (const int later : std::span(by_name).subspan(1)) {
     IniSection &first = Sections[survivor], &second = Sections[later];
-    if (!SameText(first.Name, second.Name)) {
+    if (!SameText(first.Name(), second.Name())) {
       survivor = later;
-    } else if (!OnDuplicateSection || OnDuplicateSection(first.Name, first.EditLines(), second.EditLines())) {
+    } else if (!OnDuplicateSection || AskKeepFirst(first, second)) {
       dropped.push_back(later);
     } else {
       dropped.push_back(std::exchange(survivor, later));
@@ -116,6 +135,13 @@ bool TBigIniFile::MergeDuplicateSections() {
   return !dropped.empty();
 }
 
+bool TBigIniFile::AskKeepFirst(IniSection& first, IniSection& second) {
+  return first.ChangeLines([&](TWideStringList& first_lines) {
+    return second.ChangeLines(
+        [&](TWideStringList& second_lines) { return OnDuplicateSection(first.Name(), first_lines, second_lines); });
+  });
+}
+
 void TBigIniFile::Clear() {
   Sections.Clear();
   CurrentSectionIndex = 0;
@@ -123,13 +149,13 @@ void TBigIniFile::Clear() {
 
 void TBigIniFile::FlushFile() {
   if (Modified && !file_name_.empty()) {
-    TWideStringList lines;
-    TBigIniFile::ReadAll(lines);
-    std::wstring text = JoinStrings(lines, kLineBreak);
+    std::wstring text;
     if (FileIsUnicode || FileIsUtf8 || ForceUnicode) {
-      text.insert(0, kByteOrderMark);
+      text = kByteOrderMark;
+      AppendFileText(Sections, text);
       ReplaceFileSafely(file_name_, BytesOf(text));
     } else {
+      AppendFileText(Sections, text);
       ReplaceFileSafely(file_name_, WideToAnsi(text));
     }
   }
@@ -155,15 +181,15 @@ IniSection* TBigIniFile::FindSection(std::wstring_view section) {
 bool TBigIniFile::HasSection(std::wstring_view section) { return FindSection(section) != nullptr; }
 
 bool TBigIniFile::ValueExists(std::wstring_view section, std::wstring_view key) {
-  TWideStringList keys;
-  ReadSection(section, keys);
-  return keys.Contains(key);
+  // Among the keys that ReadSection gives.
+  IniSection* found = FindSection(section);
+  return found && !(SemicolonComments && key.starts_with(L';')) && found->HasKey(key);
 }
 
 std::wstring TBigIniFile::ReadString(std::wstring_view section, std::wstring_view key,
                                      std::wstring_view default_value) {
   const auto [found, index] = FindSectionKey(section, key, false);
-  return index < 0 ? std::wstring(default_value) : found->Lines()[index].substr(key.size() + 1);
+  return index < 0 ? std::wstring(default_value) : found->Line(index).substr(key.size() + 1);
 }
 
 int TBigIniFile::ReadInteger(std::wstring_view section, std::wstring_view key, int default_value) {
@@ -193,31 +219,31 @@ TDateTime TBigIniFile::ReadDateTime(std::wstring_view section, std::wstring_view
 
 void TBigIniFile::ReadSections(TWideStringList& target) {
   target.Clear();
-  for (int i = 0; i < Sections.Count(); ++i) target.Add(Sections[i].Name);
+  for (int i = 0; i < Sections.Count(); ++i) target.Add(Sections[i].Name());
 }
 
 void TBigIniFile::ReadSection(std::wstring_view section, TWideStringList& target) {
   const IniSection* found = FindSection(section);
   if (!found) return;
-  for (const std::wstring& line : found->Lines()) {
+  found->ForEachLine([&](const std::wstring& line) {
     const auto key = KeyOfLine(line);
     if (key && !(SemicolonComments && key->starts_with(L';'))) target.Add(*key);
-  }
+  });
 }
 
 void TBigIniFile::ReadSectionValues(std::wstring_view section, TWideStringList& target) {
   const IniSection* found = FindSection(section);
   if (!found) return;
   if (ClearBeforeReadSectionValues) target.Clear();
-  Append(target, found->Lines());
+  Append(target, *found);
 }
 
 void TBigIniFile::ReadAll(TWideStringList& target) {
   for (int i = 0; i < Sections.Count(); ++i) {
     const IniSection& section = Sections[i];
-    if (section.Lines().Empty()) continue;
-    target.Add(Concat({L"[", section.Name, L"]"}));
-    Append(target, section.Lines());
+    if (section.LineCount() == 0) continue;
+    target.Add(Concat({L"[", section.Name(), L"]"}));
+    Append(target, section);
     target.Add(L"");
   }
 }
@@ -259,7 +285,7 @@ void TBigIniFile::WriteDateTime(std::wstring_view section, std::wstring_view key
 void TBigIniFile::DeleteKey(std::wstring_view section, std::wstring_view key) {
   const auto [found, index] = FindSectionKey(section, key, true);
   if (index < 0) return;
-  found->EditLines().Delete(index);
+  found->DeleteLine(index);
   Modified = true;
 }
 

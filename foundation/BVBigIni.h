@@ -91,7 +91,7 @@ class TBigIniFile : NonCopyable {
  protected:
   struct KeyPlace {
     IniSection* Section;  // null when it is missing and was not to be created
-    int Index;            // of the key's line, or -1
+    int Index;            // the id of the key's line in the section, or -1
   };
   KeyPlace FindSectionKey(std::wstring_view section, std::wstring_view key, bool create);
   // Null when there is none.
@@ -104,6 +104,7 @@ class TBigIniFile : NonCopyable {
   void ApplyLineOptions(std::wstring& line) const;
   // Returns whether a section was dropped.
   bool MergeDuplicateSections();
+  bool AskKeepFirst(IniSection& first, IniSection& second);
 
   std::wstring file_name_;
 };
@@ -137,8 +138,8 @@ class TBiggerIniFile : public TBigIniFile {
   // Does not test whether the new name is in use. A name that a header cannot hold throws when there is a section to
   // rename.
   virtual void RenameSection(std::wstring_view old_name, std::wstring_view new_name);
-  // Replaces all lines of the section. Throws for a line that would not load as written (CheckSectionLine of
-  // IniSections.h).
+  // Replaces all lines of the section that reads see. Throws for a line that would not load as written
+  // (CheckSectionLine of IniSections.h).
   virtual void WriteSectionValues(std::wstring_view section, const TWideStringList& source);
 };
 

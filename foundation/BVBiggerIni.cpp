@@ -35,7 +35,7 @@ std::optional<int> ItemIndex(std::wstring_view key, std::wstring_view prefix, in
 // The characters of a section's lines, each with one line end.
 std::int64_t SectionSize(const IniSection& section) {
   std::int64_t size = 0;
-  for (const std::wstring& line : section.Lines()) size += static_cast<std::int64_t>(line.size()) + 1;
+  section.ForEachLine([&size](const std::wstring& line) { size += static_cast<std::int64_t>(line.size()) + 1; });
   return size;
 }
 
@@ -100,14 +100,14 @@ void TBiggerIniFile::ReadNumberedList(std::wstring_view section, TWideStringList
   // cannot make the list longer than the file.
   const IniSection* found = FindSectionKey(section, count_key, false).Section;
   if (!found) return;
-  int entries = found->Lines().Count();
+  int entries = found->LineCount();
   if (count > entries) {
     const std::int64_t reach = std::min<std::int64_t>(count, SectionSize(*found));
-    for (const std::wstring& line : found->Lines()) {
+    found->ForEachLine([&](const std::wstring& line) {
       const auto key = KeyOfLine(line);
       const auto index = key ? ItemIndex(*key, prefix, base) : std::nullopt;
       if (index && *index < reach) entries = std::max(entries, *index + 1);
-    }
+    });
   }
   for (int i = 0; i < std::min(count, entries); ++i) {
     target.Add(ReadString(section, ItemKey(prefix, base, i), default_value));
@@ -163,7 +163,7 @@ void TBiggerIniFile::RenameSection(std::wstring_view old_name, std::wstring_view
   if (const int index = Sections.IndexFrom(Sections.LastIndex, old_name); index >= 0) {
     CheckSectionName(new_name);
     Sections.LastIndex = index;
-    Sections[index].Name = new_name;
+    Sections.Rename(index, new_name);
   }
   Modified = true;
 }
@@ -172,11 +172,8 @@ void TBiggerIniFile::WriteSectionValues(std::wstring_view section, const TWideSt
   CheckSectionName(section);
   for (int i = 0; i < source.Count(); ++i) CheckSectionLine(section, i, source[i]);
   IniSection* found = FindSection(section);
-  if (found && found->Lines() == source) return;
-  IniSection& target = found ? *found : Sections.Add(section);
-  // Line by line, because a copy of a sorted list would go on sorting.
-  target.EditLines().Clear();
-  for (const std::wstring& line : source) target.AddLine(line);
+  if (found && found->SameLines(source)) return;
+  (found ? *found : Sections.Add(section)).ReplaceLines(source);
   Modified = true;
 }
 

@@ -1,13 +1,17 @@
 #include "foundation/IniSections.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/core/Exception.h"
+#include "platform/core/Scope.h"
 
 namespace bv {
 namespace {
 
 constexpr std::wstring_view kEndOfFileMark = L"\x1A";
+// Fewer holes than this are not worth moving every line for.
+constexpr int kFewestHolesToCompact = 32;
 
 // What the text holds that ends a line or is dropped when the file is read, for a message; none when there is nothing.
 std::optional<std::wstring_view> UnwritableUnit(std::wstring_view text) {
@@ -81,54 +85,245 @@ void CheckSectionLine(std::wstring_view section, int index, std::wstring_view li
   }
 }
 
-TWideStringList& IniSection::EditLines() {
-  first_line_of_key_.clear();
-  indexed_lines_ = 0;
-  return lines_;
+int IniSection::LineCount() const {
+  const int entries = static_cast<int>(entries_.size());
+  return more_ ? entries - more_->Holes : entries;
 }
 
-void IniSection::AddLine(std::wstring_view line) { lines_.Add(line); }
-
-bool IniSection::UpdateLine(int index, std::wstring_view line) {
-  if (lines_[index] == line) return false;
-  lines_.Put(index, line);
+bool IniSection::SameLines(const TWideStringList& lines) const {
+  if (LineCount() != lines.Count()) return false;
+  int index = 0;
+  for (std::size_t id = 0; id < entries_.size(); ++id) {
+    if (KindOf(id) == Kind::Line && entries_[id] != lines[index++]) return false;
+  }
   return true;
 }
 
+IniSection::More& IniSection::MoreState() {
+  if (!more_) more_ = std::make_unique<More>();
+  return *more_;
+}
+
+std::vector<IniSection::Kind>& IniSection::Kinds() {
+  std::vector<Kind>& kinds = MoreState().Kinds;
+  if (kinds.empty()) kinds.assign(entries_.size(), Kind::Line);
+  return kinds;
+}
+
+void IniSection::AddEntry(std::wstring text, Kind kind) {
+  if (kind == Kind::Line && (!more_ || more_->Kinds.empty())) {
+    entries_.push_back(std::move(text));
+    return;
+  }
+  std::vector<Kind>& kinds = Kinds();
+  kinds.push_back(kind);
+  ScopeExit undo([&kinds] { kinds.pop_back(); });
+  entries_.push_back(std::move(text));
+  undo.Dismiss();
+}
+
+void IniSection::AddLine(std::wstring_view line) { AddEntry(std::wstring(line), Kind::Line); }
+
+int IniSection::NextOf(int id) const {
+  if (!more_) return id;
+  const std::vector<int>& next = more_->Next;
+  const auto index = static_cast<std::size_t>(id);
+  return index < next.size() && next[index] >= 0 ? next[index] : id;
+}
+
+void IniSection::SetNext(int id, int next) {
+  const auto index = static_cast<std::size_t>(id);
+  if (next == id && (!more_ || index >= more_->Next.size())) return;
+  std::vector<int>& nexts = MoreState().Next;
+  if (index >= nexts.size()) nexts.resize(std::max(index + 1, entries_.size()), -1);
+  nexts[index] = next == id ? -1 : next;
+}
+
+void IniSection::IndexNext() {
+  const int id = indexed_;
+  const auto key = KindOf(static_cast<std::size_t>(id)) == Kind::Line ? KeyOfLine(entries_[id]) : std::nullopt;
+  if (key) {
+    const auto place = last_of_key_.lower_bound(*key);
+    if (place != last_of_key_.end() && SameText(place->first, *key)) {
+      const int last = place->second;
+      SetNext(id, NextOf(last));
+      SetNext(last, id);
+      place->second = id;
+    } else {
+      last_of_key_.emplace_hint(place, *key, id);
+    }
+  }
+  ++indexed_;
+}
+
+void IniSection::Unindex(int id, std::wstring_view key) {
+  const auto place = last_of_key_.find(key);
+  const int last = place->second;
+  if (NextOf(id) == id) {
+    last_of_key_.erase(place);
+    return;
+  }
+  // A line that goes is mostly the first of its ring, which follows the last.
+  int before = last;
+  while (NextOf(before) != id) before = NextOf(before);
+  SetNext(before, NextOf(id));
+  SetNext(id, id);
+  if (last == id) place->second = before;
+}
+
+void IniSection::Reindex(int id, std::wstring_view key) {
+  const auto place = last_of_key_.lower_bound(key);
+  if (place == last_of_key_.end() || !SameText(place->first, key)) {
+    last_of_key_.emplace_hint(place, key, id);
+    return;
+  }
+  const int last = place->second, first = NextOf(last);
+  if (id > last || id < first) {
+    SetNext(id, first);
+    SetNext(last, id);
+    if (id > last) place->second = id;
+    return;
+  }
+  int before = first;
+  while (NextOf(before) < id) before = NextOf(before);
+  SetNext(id, NextOf(before));
+  SetNext(before, id);
+}
+
+void IniSection::DropIndex() {
+  last_of_key_.clear();
+  if (more_) more_->Next = {};
+  indexed_ = 0;
+}
+
 int IniSection::IndexOfKey(std::wstring_view key) {
-  if (const auto known = first_line_of_key_.find(key); known != first_line_of_key_.end()) return known->second;
-  while (indexed_lines_ < lines_.Count()) {
-    const int index = indexed_lines_;
-    const auto line_key = KeyOfLine(lines_[index]);
-    if (line_key) first_line_of_key_.emplace(*line_key, index);
-    ++indexed_lines_;
-    if (line_key && SameText(*line_key, key)) return index;
+  if (const auto known = last_of_key_.find(key); known != last_of_key_.end()) return NextOf(known->second);
+  while (indexed_ < static_cast<int>(entries_.size())) {
+    const int id = indexed_;
+    IndexNext();
+    if (KindOf(static_cast<std::size_t>(id)) != Kind::Line) continue;
+    if (const auto line_key = KeyOfLine(entries_[id]); line_key && SameText(*line_key, key)) return id;
   }
   return -1;
+}
+
+bool IniSection::HasKey(std::wstring_view key) {
+  // The lines whose key differs only in case are mostly none.
+  if (const auto known = last_of_key_.find(key); known != last_of_key_.end()) {
+    const int last = known->second;
+    for (int id = NextOf(last);; id = NextOf(id)) {
+      if (KeyOfLine(entries_[static_cast<std::size_t>(id)]) == key) return true;
+      if (id == last) break;
+    }
+  }
+  while (indexed_ < static_cast<int>(entries_.size())) {
+    const int id = indexed_;
+    IndexNext();
+    if (KindOf(static_cast<std::size_t>(id)) != Kind::Line) continue;
+    if (KeyOfLine(entries_[id]) == key) return true;
+  }
+  return false;
+}
+
+bool IniSection::UpdateLine(int id, std::wstring_view line) {
+  std::wstring& old_line = entries_.at(static_cast<std::size_t>(id));
+  if (old_line == line) return false;
+  const auto old_key = KeyOfLine(old_line), new_key = KeyOfLine(line);
+  if (id >= indexed_ || (old_key && new_key && SameText(*old_key, *new_key)) || (!old_key && !new_key)) {
+    old_line = line;
+    return true;
+  }
+  if (old_key) Unindex(id, *old_key);
+  old_line = line;
+  if (const auto key = KeyOfLine(old_line)) Reindex(id, *key);
+  return true;
+}
+
+void IniSection::DeleteLine(int id) {
+  const auto index = static_cast<std::size_t>(id);
+  if (KindOf(index) != Kind::Line) return;
+  std::vector<Kind>& kinds = Kinds();
+  if (id < indexed_) {
+    if (const auto key = KeyOfLine(entries_[index])) Unindex(id, *key);
+  }
+  std::wstring().swap(entries_[index]);
+  kinds[index] = Kind::Hole;
+  if (++more_->Holes >= kFewestHolesToCompact && more_->Holes > LineCount()) Compact();
+}
+
+void IniSection::Compact() {
+  std::vector<Kind>& kinds = more_->Kinds;
+  std::size_t kept = 0;
+  for (std::size_t id = 0; id < entries_.size(); ++id) {
+    if (kinds[id] == Kind::Hole) continue;
+    if (kept != id) {
+      entries_[kept] = std::move(entries_[id]);
+      kinds[kept] = kinds[id];
+    }
+    ++kept;
+  }
+  entries_.resize(kept);
+  kinds.resize(kept);
+  more_->Holes = 0;
+  DropIndex();
+  more_.reset();
+}
+
+void IniSection::ReplaceLines(const TWideStringList& lines) {
+  DropIndex();
+  more_.reset();
+  entries_.clear();
+  for (const std::wstring& line : lines) entries_.push_back(line);
 }
 
 IniSection& TSectionList::operator[](int index) { return *sections_[CheckIndex(index, sections_.size())]; }
 
 IniSection& TSectionList::Add(std::wstring_view name) {
-  return *sections_.emplace_back(std::make_unique<IniSection>(name));
+  sections_.push_back(std::make_unique<IniSection>(name, next_order_++));
+  ScopeExit drop_on_failure([this] { sections_.pop_back(); });
+  by_name_.insert(sections_.back().get());
+  drop_on_failure.Dismiss();
+  return *sections_.back();
 }
 
 void TSectionList::Delete(int index) {
-  sections_.erase(sections_.begin() + static_cast<int>(CheckIndex(index, sections_.size())));
+  const auto place = sections_.begin() + static_cast<int>(CheckIndex(index, sections_.size()));
+  by_name_.erase(place->get());
+  sections_.erase(place);
   LastIndex = 0;
 }
 
+void TSectionList::Rename(int index, std::wstring_view name) {
+  IniSection& section = (*this)[index];
+  std::wstring new_name(name);
+  auto node = by_name_.extract(&section);
+  section.name_ = std::move(new_name);
+  by_name_.insert(std::move(node));
+}
+
 void TSectionList::Clear() {
+  by_name_.clear();
   sections_.clear();
   LastIndex = 0;
 }
 
+int TSectionList::PositionOf(const IniSection& section) const {
+  const auto place = std::ranges::lower_bound(sections_, section.Order(), {}, &IniSection::Order);
+  return static_cast<int>(place - sections_.begin());
+}
+
 int TSectionList::IndexFrom(int start, std::wstring_view name) const {
-  for (int step = 0; step < Count(); ++step) {
-    const int index = (start + step) % Count();
-    if (SameText(sections_[index]->Name, name)) return index;
+  if (sections_.empty()) return -1;
+  const int count = Count();
+  const int from = (start % count + count) % count;
+  // Mostly the search ends where it starts.
+  if (SameText(sections_[static_cast<std::size_t>(from)]->Name(), name)) return from;
+  auto found = by_name_.lower_bound(ByName::Place{name, sections_[static_cast<std::size_t>(from)]->Order()});
+  if (found == by_name_.end() || !SameText((*found)->Name(), name)) {
+    found = by_name_.lower_bound(ByName::Place{name, std::numeric_limits<std::int64_t>::min()});
+    if (found == by_name_.end() || !SameText((*found)->Name(), name)) return -1;
   }
-  return -1;
+  return PositionOf(**found);
 }
 
 int TSectionList::IndexOf(std::wstring_view name) {
@@ -139,7 +334,7 @@ int TSectionList::IndexOf(std::wstring_view name) {
 
 int TSectionList::IndexOfName(std::wstring_view name) const {
   const auto found = std::ranges::find_if(sections_, [name](const auto& section) {
-    const auto key = KeyOfLine(section->Name);
+    const auto key = KeyOfLine(section->Name());
     return key && SameText(*key, name);
   });
   return found == sections_.end() ? -1 : found - sections_.begin();

@@ -2,13 +2,17 @@
 // case.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "platform/core/Scope.h"
 #include "platform/core/StringList.h"
 #include "platform/core/Text.h"
 
@@ -26,32 +30,86 @@ void CheckKeyLine(std::wstring_view section, std::wstring_view key, std::wstring
 // `index` counts from 0.
 void CheckSectionLine(std::wstring_view section, int index, std::wstring_view line);
 
-// A section's lines, without its header, and an index over their keys.
+// A section's lines, without its header, and an index over their keys. A line is known by an id, which holds until the
+// next change that deletes or replaces lines.
 class IniSection {
  public:
-  explicit IniSection(std::wstring_view name) : Name(name) {}
+  IniSection(std::wstring_view name, std::int64_t order) : name_(name), order_(order) {}
 
-  const TWideStringList& Lines() const { return lines_; }
-  // For any other change than those below. The reference is not to be kept beyond it.
-  TWideStringList& EditLines();
+  const std::wstring& Name() const { return name_; }
+  std::int64_t Order() const { return order_; }
+
+  // The lines that reads see.
+  int LineCount() const;
+  template <class Use>
+  void ForEachLine(Use&& use) const {
+    for (std::size_t id = 0; id < entries_.size(); ++id) {
+      if (KindOf(id) == Kind::Line) use(entries_[id]);
+    }
+  }
+  bool SameLines(const TWideStringList& lines) const;
+
   void AddLine(std::wstring_view line);
-  // Returns whether the line differs from the one it replaces, which has the same key.
-  bool UpdateLine(int index, std::wstring_view line);
 
-  // The first line with that key; -1 when there is none.
+  // The id of the first line with that key; -1 when there is none.
   int IndexOfKey(std::wstring_view key);
+  // Whether a line has exactly that key, case included.
+  bool HasKey(std::wstring_view key);
+  const std::wstring& Line(int id) const { return entries_.at(static_cast<std::size_t>(id)); }
+  // Returns whether the line differs from the one it replaces, which has the same key.
+  bool UpdateLine(int id, std::wstring_view line);
+  void DeleteLine(int id);
 
-  std::wstring Name;
+  // Replaces the lines that reads see.
+  void ReplaceLines(const TWideStringList& lines);
+  // Hands a list of the lines that reads see to `change`, which may change it at will, and replaces the lines with it
+  // afterwards, also when `change` throws. Returns what `change` returns.
+  template <class Change>
+  auto ChangeLines(Change&& change) {
+    TWideStringList lines;
+    ForEachLine([&lines](const std::wstring& line) { lines.Add(line); });
+    ScopeExit replace([&] { ReplaceLines(lines); });
+    return change(lines);
+  }
 
  private:
+  friend class TSectionList;
+
+  enum class Kind : std::uint8_t { Line, Hole };
+
+  // What only a section with holes or a key on several lines needs.
+  struct More {
+    std::vector<Kind> Kinds;  // of each entry; empty while all are lines
+    int Holes = 0;
+    std::vector<int> Next;  // of each indexed entry in the ring of its key; -1, or beyond the end, for a ring of one
+  };
+
   struct KeyLess {
     using is_transparent = void;
     bool operator()(std::wstring_view a, std::wstring_view b) const { return CompareText(a, b) < 0; }
   };
 
-  TWideStringList lines_;
-  std::map<std::wstring, int, KeyLess> first_line_of_key_;
-  int indexed_lines_ = 0;  // the index covers the lines before this one, and grows as searches need it
+  Kind KindOf(std::size_t id) const { return more_ && !more_->Kinds.empty() ? more_->Kinds[id] : Kind::Line; }
+  More& MoreState();
+  std::vector<Kind>& Kinds();
+  void AddEntry(std::wstring text, Kind kind);
+
+  // The key index: each key maps to its last line, and its lines form a ring in file order.
+  int NextOf(int id) const;
+  void SetNext(int id, int next);
+  void IndexNext();
+  void Unindex(int id, std::wstring_view key);
+  void Reindex(int id, std::wstring_view key);
+  void DropIndex();
+  // Removes the holes when they outnumber the rest.
+  void Compact();
+
+  std::wstring name_;
+  std::int64_t order_;                 // of creation, which is also the order in the list
+  std::vector<std::wstring> entries_;  // in file order: lines, and holes
+  std::unique_ptr<More> more_;
+  std::map<std::wstring, int, KeyLess> last_of_key_;
+  int indexed_ = 0;  // the index covers the entries before this one, and grows as searches need it
 };
 
 // The sections in file order. An index outside the list throws EListError.
@@ -61,6 +119,8 @@ class TSectionList {
   IniSection& operator[](int index);
   IniSection& Add(std::wstring_view name);
   void Delete(int index);
+  // Another section may have that name already.
+  void Rename(int index, std::wstring_view name);
   void Clear();
 
   // The first section of that name from `start` on, wrapping around; -1 when there is none.
@@ -73,7 +133,29 @@ class TSectionList {
   int LastIndex = 0;
 
  private:
+  // By name without case, and sections of one name in list order.
+  struct ByName {
+    using is_transparent = void;
+    struct Place {
+      std::wstring_view Name;
+      std::int64_t Order;
+    };
+    static bool Less(std::wstring_view a_name, std::int64_t a_order, std::wstring_view b_name, std::int64_t b_order) {
+      const int names = CompareText(a_name, b_name);
+      return names != 0 ? names < 0 : a_order < b_order;
+    }
+    bool operator()(const IniSection* a, const IniSection* b) const {
+      return Less(a->Name(), a->Order(), b->Name(), b->Order());
+    }
+    bool operator()(const IniSection* a, Place b) const { return Less(a->Name(), a->Order(), b.Name, b.Order); }
+    bool operator()(Place a, const IniSection* b) const { return Less(a.Name, a.Order, b->Name(), b->Order()); }
+  };
+
+  int PositionOf(const IniSection& section) const;
+
   std::vector<std::unique_ptr<IniSection>> sections_;
+  std::set<const IniSection*, ByName> by_name_;
+  std::int64_t next_order_ = 0;
 };
 
 }  // namespace bv

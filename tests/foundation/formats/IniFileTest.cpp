@@ -1,4 +1,7 @@
 #include <functional>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "foundation/BVBigIni.h"
 #include "foundation/CommaSeparatedInfo.h"
@@ -163,6 +166,70 @@ TEST_CASE_FIXTURE(IniFile, "a write that a line of the file cannot hold throws a
   Ini.WriteString(L"S", L";k", L"v");
   Ini.WriteSectionValues(L"T", {L"x", L";y", L" [U] "});
   CHECK(Flushed() == "[S]\r\n;k=v\r\n\r\n[T]\r\nx\r\n;y\r\n [U] \r\n");
+}
+
+TEST_CASE_FIXTURE(IniFile, "sections that share a name are found from where the last search ended") {
+  Load("[A]\nk=1\n[B]\nk=2\n[C]\nk=3\n");
+  Ini.RenameSection(L"C", L"a");
+  CHECK(Ini.ReadString(L"A", L"k", L"") == L"1");
+  CHECK(Ini.ReadString(L"B", L"k", L"") == L"2");
+  CHECK(Ini.ReadString(L"A", L"k", L"") == L"3");
+  CHECK(Ini.ReadString(L"a", L"k", L"") == L"3");
+  Ini.WriteString(L"B", L"k", L"4");
+  Ini.WriteString(L"A", L"k", L"5");
+  CHECK(Lines(L"a") == TWideStringList{L"k=5"});
+  // The last hit of the other search was the renamed section.
+  Ini.EraseSection(L"A");
+  CHECK(Ini.ReadString(L"A", L"k", L"") == L"1");
+  Ini.EraseSection(L"A");
+  CHECK_FALSE(Ini.SectionExists(L"a"));
+  CHECK(Ini.ReadString(L"B", L"k", L"") == L"4");
+}
+
+// A key's lines are found as a search of every line would find them, through changes that delete and rewrite many.
+TEST_CASE_FIXTURE(IniFile, "the key lookups agree with a search of the lines through long runs of changes") {
+  std::mt19937 random(25);
+  const std::wstring_view spellings[] = {L"k", L"K", L"key", L"KEY", L"Key", L"x", L"=", L""};
+  std::vector<std::wstring> model;  // the section's lines
+  const auto key_of = [](const std::wstring& line) { return line.substr(0, line.find(L'=')); };
+  const auto first_of = [&](std::wstring_view key) {
+    for (std::size_t i = 0; i < model.size(); ++i) {
+      if (SameText(key_of(model[i]), key)) return static_cast<int>(i);
+    }
+    return -1;
+  };
+  Load("[S]\n");
+  for (int step = 0; step < 4000; ++step) {
+    std::wstring key(spellings[random() % 6]);
+    key += std::to_wstring(random() % 40);
+    const int first = first_of(key);
+    switch (random() % 4) {
+      case 0:
+      case 1: {
+        const std::wstring line = key + L"=" + std::to_wstring(step);
+        if (first < 0) {
+          model.push_back(line);
+        } else {
+          model[first] = line;
+        }
+        Ini.WriteString(L"S", key, std::to_wstring(step));
+        break;
+      }
+      case 2:
+        if (first >= 0) model.erase(model.begin() + first);
+        Ini.DeleteKey(L"S", key);
+        break;
+      default:
+        CHECK(Ini.ReadString(L"S", key, L"none") == (first < 0 ? L"none" : model[first].substr(key.size() + 1)));
+        CHECK(Ini.ValueExists(L"S", key) ==
+              std::ranges::any_of(model, [&](auto& line) { return key_of(line) == key; }));
+    }
+    if (step % 500 == 0) {
+      TWideStringList lines;
+      for (const std::wstring& line : model) lines.Add(line);
+      REQUIRE(Lines(L"S") == lines);
+    }
+  }
 }
 
 TEST_CASE_FIXTURE(IniFile, "one of several sections of a name survives") {
