@@ -42,21 +42,27 @@ void Append(TWideStringList& target, const IniSection& section) {
 }
 
 // Appends the text that a flush writes: each section that holds a line, its header and its lines, each line ended, and
-// an empty line between sections.
-void AppendFileText(TSectionList& sections, std::wstring& text) {
+// an empty line between sections. A line that could not be decoded goes to `put_undecoded`, as a line of its own.
+template <class PutUndecoded>
+void AppendFileText(TSectionList& sections, std::wstring& text, PutUndecoded&& put_undecoded) {
   bool first = true;
   for (int i = 0; i < sections.Count(); ++i) {
     const IniSection& section = sections[i];
-    if (section.LineCount() == 0) continue;
+    if (!section.HasFileLines()) continue;
     if (!std::exchange(first, false)) text += kLineBreak;
     text += L'[';
     text += section.Name();
     text += L']';
     text += kLineBreak;
-    section.ForEachLine([&text](const std::wstring& line) {
-      text += line;
-      text += kLineBreak;
-    });
+    section.ForEachFileLine(
+        [&text](const std::wstring& line) {
+          text += line;
+          text += kLineBreak;
+        },
+        [&](const std::string& bytes) {
+          put_undecoded(bytes);
+          text += kLineBreak;
+        });
   }
 }
 
@@ -94,6 +100,13 @@ void TBigIniFile::LoadFromFile(std::wstring_view name) {
   IniSection* section = nullptr;
   while (!reader.Eof()) {
     std::wstring line = reader.ReadLine();
+    // Such a line reads as empty, but is written back. The options that drop lines drop it as well.
+    if (const std::string_view bytes = reader.UndecodedBytes(); !bytes.empty()) {
+      const bool comment = SemicolonComments && bytes.starts_with(';');
+      const bool without_equals = DropLinesWithoutEquals && bytes.find('=') == bytes.npos;
+      if (section && !comment && !without_equals) section->AddUndecodedLine(bytes);
+      continue;
+    }
     if (line.empty() || line == kEndOfFileMark || (SemicolonComments && line.starts_with(L';'))) continue;
     if (line.starts_with(L'[') && line.ends_with(L']')) {
       section = &Sections.Add(line.substr(1, line.size() - 2));
@@ -148,15 +161,22 @@ void TBigIniFile::Clear() {
 }
 
 void TBigIniFile::FlushFile() {
+  // A line that could not be decoded goes into an 8-bit file as it was read, and into a UTF-16 file as 8-bit text.
   if (Modified && !file_name_.empty()) {
     std::wstring text;
     if (FileIsUnicode || FileIsUtf8 || ForceUnicode) {
       text = kByteOrderMark;
-      AppendFileText(Sections, text);
+      AppendFileText(Sections, text, [&text](std::string_view bytes) { text += AnsiToWide(bytes); });
       ReplaceFileSafely(file_name_, BytesOf(text));
     } else {
-      AppendFileText(Sections, text);
-      ReplaceFileSafely(file_name_, WideToAnsi(text));
+      std::string bytes;
+      AppendFileText(Sections, text, [&](std::string_view undecoded) {
+        bytes += WideToAnsi(text);
+        bytes += undecoded;
+        text.clear();
+      });
+      bytes += WideToAnsi(text);
+      ReplaceFileSafely(file_name_, bytes);
     }
   }
   Modified = false;

@@ -27,11 +27,13 @@ class TBigIniFile : NonCopyable {
   // Flushes the present file and loads the new one. When that cannot be read, the object is empty and has no file.
   void SetFileName(std::wstring_view name);
 
-  // Adds the sections of a file without binding the object to it. Dropping a duplicate section sets Modified.
+  // Adds the sections of a file without binding the object to it. Dropping a duplicate section sets Modified. A line
+  // that is not valid UTF-8 reads as if it were not there, and is written back in its place.
   virtual void LoadFromFile(std::wstring_view name);
   virtual void Clear();
   // Writes the file when Modified: as UTF-16 if it was read as UTF-16 or UTF-8 or with ForceUnicode, else in the
-  // system's code page. After a failure the previous file is whole and Modified still set.
+  // system's code page. A line that was not valid UTF-8 goes into an 8-bit file as it was read, and into a UTF-16 one
+  // as 8-bit text in the system's code page. After a failure the previous file is whole and Modified still set.
   virtual void FlushFile();
   virtual void UpdateFile() { FlushFile(); }
 

@@ -87,7 +87,7 @@ void CheckSectionLine(std::wstring_view section, int index, std::wstring_view li
 
 int IniSection::LineCount() const {
   const int entries = static_cast<int>(entries_.size());
-  return more_ ? entries - more_->Holes : entries;
+  return more_ ? entries - more_->Holes - more_->Undecoded : entries;
 }
 
 bool IniSection::SameLines(const TWideStringList& lines) const {
@@ -97,6 +97,12 @@ bool IniSection::SameLines(const TWideStringList& lines) const {
     if (KindOf(id) == Kind::Line && entries_[id] != lines[index++]) return false;
   }
   return true;
+}
+
+std::string IniSection::BytesOfUnits(const std::wstring& units) {
+  std::string bytes(units.size(), '\0');
+  std::ranges::transform(units, bytes.begin(), [](wchar_t unit) { return static_cast<char>(unit); });
+  return bytes;
 }
 
 IniSection::More& IniSection::MoreState() {
@@ -123,6 +129,13 @@ void IniSection::AddEntry(std::wstring text, Kind kind) {
 }
 
 void IniSection::AddLine(std::wstring_view line) { AddEntry(std::wstring(line), Kind::Line); }
+
+void IniSection::AddUndecodedLine(std::string_view bytes) {
+  std::wstring units(bytes.size(), L'\0');
+  std::ranges::transform(bytes, units.begin(), [](char byte) { return static_cast<unsigned char>(byte); });
+  AddEntry(std::move(units), Kind::Undecoded);
+  ++more_->Undecoded;
+}
 
 int IniSection::NextOf(int id) const {
   if (!more_) return id;
@@ -266,14 +279,35 @@ void IniSection::Compact() {
   kinds.resize(kept);
   more_->Holes = 0;
   DropIndex();
-  more_.reset();
+  if (more_->Undecoded == 0) more_.reset();
 }
 
 void IniSection::ReplaceLines(const TWideStringList& lines) {
+  // The undecoded lines, each with the number of lines before it.
+  std::vector<std::pair<int, std::wstring>> undecoded;
+  int before = 0;
+  for (std::size_t id = 0; id < entries_.size(); ++id) {
+    const Kind kind = KindOf(id);
+    if (kind == Kind::Undecoded) undecoded.emplace_back(before, std::move(entries_[id]));
+    if (kind == Kind::Line) ++before;
+  }
   DropIndex();
   more_.reset();
   entries_.clear();
-  for (const std::wstring& line : lines) entries_.push_back(line);
+  std::vector<Kind> kinds;
+  auto aside = undecoded.begin();
+  for (int index = 0; index <= lines.Count(); ++index) {
+    for (; aside != undecoded.end() && (aside->first <= index || index == lines.Count()); ++aside) {
+      entries_.push_back(std::move(aside->second));
+      kinds.push_back(Kind::Undecoded);
+    }
+    if (index == lines.Count()) break;
+    entries_.push_back(lines[index]);
+    if (!undecoded.empty()) kinds.push_back(Kind::Line);
+  }
+  if (undecoded.empty()) return;
+  MoreState().Kinds = std::move(kinds);
+  more_->Undecoded = static_cast<int>(undecoded.size());
 }
 
 IniSection& TSectionList::operator[](int index) { return *sections_[CheckIndex(index, sections_.size())]; }

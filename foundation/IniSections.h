@@ -30,8 +30,9 @@ void CheckKeyLine(std::wstring_view section, std::wstring_view key, std::wstring
 // `index` counts from 0.
 void CheckSectionLine(std::wstring_view section, int index, std::wstring_view line);
 
-// A section's lines, without its header, and an index over their keys. A line is known by an id, which holds until the
-// next change that deletes or replaces lines.
+// A section's lines, without its header, and an index over their keys. The lines of the file that could not be decoded
+// stay in their places among the others for the file, and reads do not see them. A line is known by an id, which holds
+// until the next change that deletes or replaces lines.
 class IniSection {
  public:
   IniSection(std::wstring_view name, std::int64_t order) : name_(name), order_(order) {}
@@ -49,7 +50,22 @@ class IniSection {
   }
   bool SameLines(const TWideStringList& lines) const;
 
+  // Every line that the file is to hold: a line that reads see as text, one that could not be decoded as its bytes.
+  bool HasFileLines() const { return LineCount() > 0 || (more_ && more_->Undecoded > 0); }
+  template <class UseLine, class UseBytes>
+  void ForEachFileLine(UseLine&& use_line, UseBytes&& use_bytes) const {
+    for (std::size_t id = 0; id < entries_.size(); ++id) {
+      if (const Kind kind = KindOf(id); kind == Kind::Line) {
+        use_line(entries_[id]);
+      } else if (kind == Kind::Undecoded) {
+        use_bytes(BytesOfUnits(entries_[id]));
+      }
+    }
+  }
+
   void AddLine(std::wstring_view line);
+  // A line of the file that could not be decoded, as it was read.
+  void AddUndecodedLine(std::string_view bytes);
 
   // The id of the first line with that key; -1 when there is none.
   int IndexOfKey(std::wstring_view key);
@@ -60,7 +76,8 @@ class IniSection {
   bool UpdateLine(int id, std::wstring_view line);
   void DeleteLine(int id);
 
-  // Replaces the lines that reads see.
+  // Replaces the lines that reads see. The lines that could not be decoded keep their places, counted in lines from the
+  // start, as far as the new lines reach.
   void ReplaceLines(const TWideStringList& lines);
   // Hands a list of the lines that reads see to `change`, which may change it at will, and replaces the lines with it
   // afterwards, also when `change` throws. Returns what `change` returns.
@@ -75,12 +92,13 @@ class IniSection {
  private:
   friend class TSectionList;
 
-  enum class Kind : std::uint8_t { Line, Hole };
+  enum class Kind : std::uint8_t { Line, Undecoded, Hole };
 
-  // What only a section with holes or a key on several lines needs.
+  // What only a section with holes, undecoded lines or a key on several lines needs.
   struct More {
     std::vector<Kind> Kinds;  // of each entry; empty while all are lines
     int Holes = 0;
+    int Undecoded = 0;
     std::vector<int> Next;  // of each indexed entry in the ring of its key; -1, or beyond the end, for a ring of one
   };
 
@@ -89,6 +107,7 @@ class IniSection {
     bool operator()(std::wstring_view a, std::wstring_view b) const { return CompareText(a, b) < 0; }
   };
 
+  static std::string BytesOfUnits(const std::wstring& units);
   Kind KindOf(std::size_t id) const { return more_ && !more_->Kinds.empty() ? more_->Kinds[id] : Kind::Line; }
   More& MoreState();
   std::vector<Kind>& Kinds();
@@ -106,7 +125,7 @@ class IniSection {
 
   std::wstring name_;
   std::int64_t order_;                 // of creation, which is also the order in the list
-  std::vector<std::wstring> entries_;  // in file order: lines, and holes
+  std::vector<std::wstring> entries_;  // in file order: lines, undecoded lines with a unit for each byte, and holes
   std::unique_ptr<More> more_;
   std::map<std::wstring, int, KeyLess> last_of_key_;
   int indexed_ = 0;  // the index covers the entries before this one, and grows as searches need it

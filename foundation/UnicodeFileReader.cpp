@@ -53,6 +53,7 @@ void TUnicodeFileReader::Init() {
   AnsiMode = TAnsiMode::SystemCodePage;
   Errors.Clear();
   LineCount = 0;
+  undecoded_.clear();
 }
 
 void TUnicodeFileReader::Open(std::wstring_view file_name) {
@@ -71,6 +72,7 @@ void TUnicodeFileReader::Close() {
 bool TUnicodeFileReader::Eof() const { return unread_.empty(); }
 
 std::wstring TUnicodeFileReader::ReadLine() {
+  undecoded_.clear();
   std::wstring line = IsUnicode() ? ReadWideLine() : Decode(ReadAnsiLine());
   ++LineCount;
   return line;
@@ -124,6 +126,7 @@ std::wstring TUnicodeFileReader::Decode(std::string_view bytes) {
   if (Utf8) {
     std::wstring line = DecodeUtf8(bytes);
     if (line.empty() && !bytes.empty()) {
+      undecoded_ = bytes;
       Errors.Add(WideFormatStr(L"%s in Line %d: [%s]", {L"Error in UTF8-Coding", LineCount + 1, AnsiToWide(bytes)}));
     }
     return line;

@@ -40,6 +40,8 @@ class TUnicodeFileReader : NonCopyable {
 
   // The next line without its end. One that is not valid UTF-8 is noted in Errors and reads as empty.
   virtual std::wstring ReadLine();
+  // The bytes of the line last read when they are not valid UTF-8, without CR and NUL; empty for any other line.
+  std::string_view UndecodedBytes() const { return undecoded_; }
 
   TWideStringList Errors;
   int LineCount = 0;  // calls of ReadLine
@@ -74,6 +76,7 @@ class TUnicodeFileReader : NonCopyable {
   std::unique_ptr<TFileStream> Stream;
   std::array<char, kChunkSize> chunk_{};
   std::string_view unread_;  // of chunk_; empty only at the end of the file
+  std::string undecoded_;
 };
 
 }  // namespace bv

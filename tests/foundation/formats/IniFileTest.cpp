@@ -168,6 +168,31 @@ TEST_CASE_FIXTURE(IniFile, "a write that a line of the file cannot hold throws a
   CHECK(Flushed() == "[S]\r\n;k=v\r\n\r\n[T]\r\nx\r\n;y\r\n [U] \r\n");
 }
 
+TEST_CASE_FIXTURE(IniFile, "a line that is not UTF-8 reads as missing and is written back in its place") {
+  Load("\xEF\xBB\xBF[S]\r\na=1\r\nbad=\xC3\r\nk=1\r\n[T]\r\n\xE4\r\n[U]\r\nu=1\r\n\xFC=\r\n");
+  CHECK(Lines(L"S") == TWideStringList{L"a=1", L"k=1"});
+  CHECK(Ini.ReadString(L"S", L"bad", L"none") == L"none");
+  CHECK(Lines(L"T") == TWideStringList{});
+  Ini.DeleteKey(L"S", L"a");
+  Ini.WriteString(L"S", L"k", L"2");
+  Ini.WriteSectionValues(L"U", {L"x=1", L"y=2"});
+  CHECK(Flushed() == BytesOf(L"\uFEFF[S]\r\nbad=Ã\r\nk=2\r\n\r\n[T]\r\nä\r\n\r\n[U]\r\nx=1\r\nü=\r\ny=2\r\n"));
+
+  // Into an 8-bit file it goes as it was read.
+  const std::wstring other = Folder / L"other.ini";
+  WriteBytes(other, "[V]\nv=\xE4\n");
+  Load("\xEF\xBB\xBF[S]\nbad=\xC3\n;\xC3\nk=1\n");
+  Ini.LoadFromFile(other);
+  Ini.WriteString(L"S", L"k", L"2");
+  CHECK(Flushed() == "[S]\r\nbad=\xC3\r\n;\xC3\r\nk=2\r\n\r\n[V]\r\nv=\xE4\r\n");
+
+  // The options that drop lines drop it too.
+  Ini.SemicolonComments = Ini.DropLinesWithoutEquals = true;
+  Load("\xEF\xBB\xBF[S]\nbad=\xC3\n;\xC3=\n\xC3\nk=1\n");
+  Ini.WriteString(L"S", L"k", L"2");
+  CHECK(Flushed() == BytesOf(L"\uFEFF[S]\r\nbad=Ã\r\nk=2\r\n"));
+}
+
 TEST_CASE_FIXTURE(IniFile, "sections that share a name are found from where the last search ended") {
   Load("[A]\nk=1\n[B]\nk=2\n[C]\nk=3\n");
   Ini.RenameSection(L"C", L"a");
