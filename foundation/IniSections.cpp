@@ -261,7 +261,8 @@ void IniSection::DeleteLine(int id) {
   }
   std::wstring().swap(entries_[index]);
   kinds[index] = Kind::Hole;
-  if (++more_->Holes >= kFewestHolesToCompact && more_->Holes > LineCount()) Compact();
+  // So that the entries are never more than half as many again as the lines.
+  if (++more_->Holes >= kFewestHolesToCompact && 2 * more_->Holes > LineCount()) Compact();
 }
 
 void IniSection::Compact() {

@@ -120,7 +120,7 @@ class IniSection {
   void Unindex(int id, std::wstring_view key);
   void Reindex(int id, std::wstring_view key);
   void DropIndex();
-  // Removes the holes when they outnumber the rest.
+  // Removes the holes.
   void Compact();
 
   std::wstring name_;
