@@ -214,8 +214,8 @@ TEST_CASE_FIXTURE(IniFile, "sections that share a name are found from where the 
 // A key's lines are found as a search of every line would find them, through changes that delete and rewrite many.
 TEST_CASE_FIXTURE(IniFile, "the key lookups agree with a search of the lines through long runs of changes") {
   std::mt19937 random(25);
-  const std::wstring_view spellings[] = {L"k", L"K", L"key", L"KEY", L"Key", L"x", L"=", L""};
-  std::vector<std::wstring> model;  // the section's lines
+  const std::wstring_view spellings[] = {L"k", L"K", L"key", L"KEY", L"Key", L"x"};
+  std::vector<std::wstring> model;  // the section's lines, at first with keys on several lines
   const auto key_of = [](const std::wstring& line) { return line.substr(0, line.find(L'=')); };
   const auto first_of = [&](std::wstring_view key) {
     for (std::size_t i = 0; i < model.size(); ++i) {
@@ -223,9 +223,14 @@ TEST_CASE_FIXTURE(IniFile, "the key lookups agree with a search of the lines thr
     }
     return -1;
   };
-  Load("[S]\n");
+  std::string file = "[S]\n";
+  for (int i = 0; i < 60; ++i) {
+    model.push_back(std::wstring(spellings[i % 6]) + std::to_wstring(i % 20) + L"=" + std::to_wstring(i));
+    file += WideToAnsi(model.back()) + "\n";
+  }
+  Load(file);
   for (int step = 0; step < 4000; ++step) {
-    std::wstring key(spellings[random() % 6]);
+    std::wstring key(spellings[random() % std::size(spellings)]);
     key += std::to_wstring(random() % 40);
     const int first = first_of(key);
     switch (random() % 4) {
