@@ -184,25 +184,6 @@ void IniSection::Unindex(int id, std::wstring_view key) {
   if (last == id) place->second = before;
 }
 
-void IniSection::Reindex(int id, std::wstring_view key) {
-  const auto place = last_of_key_.lower_bound(key);
-  if (place == last_of_key_.end() || !SameText(place->first, key)) {
-    last_of_key_.emplace_hint(place, key, id);
-    return;
-  }
-  const int last = place->second, first = NextOf(last);
-  if (id > last || id < first) {
-    SetNext(id, first);
-    SetNext(last, id);
-    if (id > last) place->second = id;
-    return;
-  }
-  int before = first;
-  while (NextOf(before) < id) before = NextOf(before);
-  SetNext(id, NextOf(before));
-  SetNext(before, id);
-}
-
 void IniSection::DropIndex() {
   last_of_key_.clear();
   if (more_) more_->Next = {};
@@ -239,16 +220,10 @@ bool IniSection::HasKey(std::wstring_view key) {
 }
 
 bool IniSection::UpdateLine(int id, std::wstring_view line) {
+  // With its key, the line keeps its place in the index.
   std::wstring& old_line = entries_.at(static_cast<std::size_t>(id));
   if (old_line == line) return false;
-  const auto old_key = KeyOfLine(old_line), new_key = KeyOfLine(line);
-  if (id >= indexed_ || (old_key && new_key && SameText(*old_key, *new_key)) || (!old_key && !new_key)) {
-    old_line = line;
-    return true;
-  }
-  if (old_key) Unindex(id, *old_key);
   old_line = line;
-  if (const auto key = KeyOfLine(old_line)) Reindex(id, *key);
   return true;
 }
 
@@ -350,7 +325,7 @@ int TSectionList::PositionOf(const IniSection& section) const {
 int TSectionList::IndexFrom(int start, std::wstring_view name) const {
   if (sections_.empty()) return -1;
   const int count = Count();
-  const int from = (start % count + count) % count;
+  const int from = start >= 0 && start < count ? start : (start % count + count) % count;
   // Mostly the search ends where it starts.
   if (SameText(sections_[static_cast<std::size_t>(from)]->Name(), name)) return from;
   auto found = by_name_.lower_bound(ByName::Place{name, sections_[static_cast<std::size_t>(from)]->Order()});

@@ -72,7 +72,7 @@ class IniSection {
   // Whether a line has exactly that key, case included.
   bool HasKey(std::wstring_view key);
   const std::wstring& Line(int id) const { return entries_.at(static_cast<std::size_t>(id)); }
-  // Returns whether the line differs from the one it replaces, which has the same key.
+  // Returns whether the line differs from the one it replaces, which has the same key without regard to case.
   bool UpdateLine(int id, std::wstring_view line);
   void DeleteLine(int id);
 
@@ -118,7 +118,6 @@ class IniSection {
   void SetNext(int id, int next);
   void IndexNext();
   void Unindex(int id, std::wstring_view key);
-  void Reindex(int id, std::wstring_view key);
   void DropIndex();
   // Removes the holes.
   void Compact();
