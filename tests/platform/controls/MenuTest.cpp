@@ -28,10 +28,12 @@ struct Menus {
   }
 
   // Shows the form with the mouse away from it: Windows selects the entry under the mouse, a late report of an earlier
-  // move included, and the keys would then start from that one.
+  // move included, and the keys would then start from that one. A control that the form showed under the mouse
+  // learns late that the mouse left, and would then take an entry's hint away.
   void ShowWithMouseAway() {
     ShowAndWait(*form);
     MoveMouseTo({Screen().Width() - 1, Screen().Height() - 1});
+    CHECK(PumpUntil([&] { return !form->MouseInside() && !edit.MouseInside(); }));
   }
 
   static RECT EntryRect(TForm& form, TMenu& menu, int position) {
