@@ -165,8 +165,7 @@ class TKivConfig : public TComponent, public NonCounting<IKivConfigNat> {
   IKivConfigNat* Store = nullptr;
 
  private:
-  template <class>
-  friend class OneChange;
+  friend struct ChangeCalls;
 
   IKivConfigNat& RequireStore() const;
   // A write of several values, for a store that knows one; over the host nothing.

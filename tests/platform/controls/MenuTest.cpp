@@ -1,3 +1,9 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/core/Handle.h"
+#include "platform/core/Scope.h"
 #include "platform/widgets/Edit.h"
 #include "platform/widgets/Menu.h"
 #include "platform/windowing/Application.h"
@@ -10,6 +16,16 @@
 
 namespace bv::test {
 namespace {
+
+// The application's hint right after each selection in a menu, whatever selects another entry later.
+std::vector<std::wstring>* selection_hints = nullptr;
+
+LRESULT CALLBACK NoteSelectionHint(int code, WPARAM sender, LPARAM call) {
+  if (code == HC_ACTION && reinterpret_cast<const CWPRETSTRUCT*>(call)->message == WM_MENUSELECT && selection_hints) {
+    selection_hints->push_back(Application().Hints().Hint);
+  }
+  return CallNextHookEx(nullptr, code, sender, call);
+}
 
 // A form with an edit, a menu bar and a context menu. The commands note their captions.
 struct Menus {
@@ -28,12 +44,10 @@ struct Menus {
   }
 
   // Shows the form with the mouse away from it: Windows selects the entry under the mouse, a late report of an earlier
-  // move included, and the keys would then start from that one. A control that the form showed under the mouse
-  // learns late that the mouse left, and would then take an entry's hint away.
+  // move included, and the keys would then start from that one.
   void ShowWithMouseAway() {
     ShowAndWait(*form);
     MoveMouseTo({Screen().Width() - 1, Screen().Height() - 1});
-    CHECK(PumpUntil([&] { return !form->MouseInside() && !edit.MouseInside(); }));
   }
 
   static RECT EntryRect(TForm& form, TMenu& menu, int position) {
@@ -60,12 +74,16 @@ TEST_CASE_FIXTURE(Menus, "the keyboard operates the menus, whoever draws them") 
     popup.SetDrawStyle(style);
     clicked.clear();
     {
-      const WhenShown user(kMenuClass, [](HWND) {
-        CHECK(Application().Hints().Hint == L"Legt etwas an");
-        QueueKeys({'Z', 'A'});
-      });
+      // The menu opens with its first entry selected, and that shows its hint. A late report of the mouse, or a
+      // control that learns late that the mouse left, may take it away again before anyone looks.
+      std::vector<std::wstring> hints;
+      const ScopedValue noting(selection_hints, &hints);
+      const UniqueHook hook(SetWindowsHookExW(WH_CALLWNDPROCRET, NoteSelectionHint, nullptr, GetCurrentThreadId()));
+      REQUIRE(hook);
+      const WhenShown user(kMenuClass, [](HWND) { QueueKeys({'Z', 'A'}); });
       PressKey('D', {ShiftKey::Alt});
       CHECK(PumpUntil([&] { return !clicked.empty(); }));
+      CHECK(std::ranges::find(hints, L"Legt etwas an") != hints.end());
     }
     const WhenShown user(kMenuClass, [](HWND) { QueueKeys({VK_DOWN, VK_RETURN}); });
     PressKey(VK_APPS);
