@@ -52,7 +52,11 @@ TEST_CASE_FIXTURE(LabelOnForm, "only a click on a link is reported, and its hand
   ClickAt(Label, {3, 5});
   ClickAt(Label, {Label.Width() - 3, 5}, MouseButton::Right);
   CHECK(clicked.empty());
-  CHECK(Label.Cursor == crHandPoint);
+  // A late report of the first click's place may come after the mouse was put on the link.
+  CHECK(PumpUntil([&] {
+    MoveMouse(Label, {Label.Width() - 3, 5});
+    return Label.Cursor == crHandPoint;
+  }));
   ClickAt(Label, {Label.Width() - 3, 5});
   CHECK(clicked == L"kapitel/7");
 }
