@@ -88,7 +88,7 @@ TEST_CASE("INI loops at ten times the size") {
   IniLoops many(3000);
   IniLoops few(300);
   const auto [large, small] = BestTimesInTurns(kTurns, many.Timing(), few.Timing());
-  Report("INI: keys and sections looked up, keys deleted, at 3,000", "at 300", large, small, 25);
+  Report("INI look-ups and deletes of 3,000 keys and sections", "300", large, small, 25);
 }
 
 }  // namespace bv::bench
