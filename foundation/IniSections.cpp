@@ -152,7 +152,7 @@ void IniSection::SetNext(int id, int next) {
   nexts[index] = next == id ? -1 : next;
 }
 
-void IniSection::IndexNext() {
+std::optional<std::wstring_view> IniSection::IndexNext() {
   const int id = indexed_;
   const auto key = KindOf(static_cast<std::size_t>(id)) == Kind::Line ? KeyOfLine(entries_[id]) : std::nullopt;
   if (key) {
@@ -167,6 +167,16 @@ void IniSection::IndexNext() {
     }
   }
   ++indexed_;
+  return key;
+}
+
+template <class Matches>
+int IniSection::IndexUpTo(Matches&& matches) {
+  while (indexed_ < static_cast<int>(entries_.size())) {
+    const int id = indexed_;
+    if (const auto key = IndexNext(); key && matches(*key)) return id;
+  }
+  return -1;
 }
 
 void IniSection::Unindex(int id, std::wstring_view key) {
@@ -192,13 +202,7 @@ void IniSection::DropIndex() {
 
 int IniSection::IndexOfKey(std::wstring_view key) {
   if (const auto known = last_of_key_.find(key); known != last_of_key_.end()) return NextOf(known->second);
-  while (indexed_ < static_cast<int>(entries_.size())) {
-    const int id = indexed_;
-    IndexNext();
-    if (KindOf(static_cast<std::size_t>(id)) != Kind::Line) continue;
-    if (const auto line_key = KeyOfLine(entries_[id]); line_key && SameText(*line_key, key)) return id;
-  }
-  return -1;
+  return IndexUpTo([key](std::wstring_view line_key) { return SameText(line_key, key); });
 }
 
 bool IniSection::HasKey(std::wstring_view key) {
@@ -210,13 +214,7 @@ bool IniSection::HasKey(std::wstring_view key) {
       if (id == last) break;
     }
   }
-  while (indexed_ < static_cast<int>(entries_.size())) {
-    const int id = indexed_;
-    IndexNext();
-    if (KindOf(static_cast<std::size_t>(id)) != Kind::Line) continue;
-    if (KeyOfLine(entries_[id]) == key) return true;
-  }
-  return false;
+  return IndexUpTo([key](std::wstring_view line_key) { return line_key == key; }) >= 0;
 }
 
 bool IniSection::UpdateLine(int id, std::wstring_view line) {

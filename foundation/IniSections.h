@@ -116,7 +116,11 @@ class IniSection {
   // The key index: each key maps to its last line, and its lines form a ring in file order.
   int NextOf(int id) const;
   void SetNext(int id, int next);
-  void IndexNext();
+  // Indexes the next entry, and returns its key when it is a line with one.
+  std::optional<std::wstring_view> IndexNext();
+  // Indexes the entries up to the first line whose key `matches`, and returns its id; -1 when there is none.
+  template <class Matches>
+  int IndexUpTo(Matches&& matches);
   void Unindex(int id, std::wstring_view key);
   void DropIndex();
   // Removes the holes.
