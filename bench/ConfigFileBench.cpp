@@ -15,6 +15,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/Stream.h"
 #include "tests/config/ConfigFile.h"
+#include "tests/support/Leaks.h"
 #include "ui/theming/BVHooking.h"
 
 namespace bv::bench {
@@ -50,15 +51,6 @@ void ParseWithEmptyHandlers(std::string_view bytes) {
       parser.Get(), [](void*, const XML_Char*, const XML_Char**) {}, [](void*, const XML_Char*) {});
   XML_SetCharacterDataHandler(parser.Get(), [](void*, const XML_Char*, int) {});
   REQUIRE(XML_Parse(parser.Get(), bytes.data(), static_cast<int>(bytes.size()), XML_TRUE) == XML_STATUS_OK);
-}
-
-// What the C heap has handed out, with its own overhead.
-double HeapBytes() {
-  double total = 0;
-  for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(reinterpret_cast<HANDLE>(_get_heap_handle()), &entry);) {
-    if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) total += entry.cbData + entry.cbOverhead;
-  }
-  return total;
 }
 
 // Counts the bytes that the C heap hands out to this program, from the first Mark on: what it holds now, and the most
@@ -147,9 +139,9 @@ TEST_CASE("configuration file: load, write, memory") {
   Report("write that tree into a stream", "Expat alone", writing, parsing, 1);
   CHECK((written.Bytes() == bytes));
 
-  const double with_tree = HeapBytes();
+  const std::int64_t with_tree = test::HeapBytesInUse();
   tree.reset();
-  const double held = with_tree - HeapBytes();
+  const auto held = static_cast<double>(with_tree - test::HeapBytesInUse());
   REQUIRE(held > bytes.size());
   Report("memory held by that tree", "the file's size", held, bytes.size(), 8);
 }
