@@ -37,12 +37,7 @@ void* TBlockArena::do_allocate(std::size_t bytes, std::size_t alignment) {
       }
     }
     // Every room ends at a multiple of the unit, so the next one starts there.
-    if (size <= left_) {
-      void* const room = next_;
-      next_ = static_cast<std::byte*>(next_) + size;
-      left_ -= size;
-      return room;
-    }
+    if (size <= left_) return TakeNext(size);
   }
   return Carve(size, std::max(alignment, kUnit));
 }
@@ -61,10 +56,7 @@ void* TBlockArena::Carve(std::size_t size, std::size_t alignment) {
     left_ = kBlockSize;
     if (!std::align(alignment, size, next_, left_)) throw std::bad_alloc();
   }
-  void* const room = next_;
-  next_ = static_cast<std::byte*>(next_) + size;
-  left_ -= size;
-  return room;
+  return TakeNext(size);
 }
 
 void TBlockArena::do_deallocate(void* room, std::size_t bytes, std::size_t) {

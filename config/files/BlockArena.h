@@ -26,6 +26,13 @@ class TBlockArena final : public std::pmr::memory_resource {
   void do_deallocate(void* room, std::size_t bytes, std::size_t alignment) override;
   bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
 
+  // The next `size` bytes of the current block, which has room for them.
+  void* TakeNext(std::size_t size) {
+    void* const room = next_;
+    next_ = static_cast<std::byte*>(next_) + size;
+    left_ -= size;
+    return room;
+  }
   void* Carve(std::size_t size, std::size_t alignment);
   void* OwnBlock(std::size_t size);
 
